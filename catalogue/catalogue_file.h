@@ -1,0 +1,27 @@
+// Reading "doubles.dat". The catalogue list and the search share one record buffer into
+// which every catalogue read goes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "catalogue/double_star_record.h"
+
+namespace vorna {
+
+inline constexpr const char* kCatalogueFileName = "doubles.dat";
+
+// The shared 42-byte buffer of the last record read.
+extern std::array<std::uint8_t, DoubleStarRecord::kSize> catalogueRecordBuffer;
+
+// Opens "doubles.dat" for reading (run-time error exit when it cannot be opened).
+void OpenCatalogue();
+// Reads record 0 and returns N, the number of pairs, from its HD field.
+std::int32_t ReadCatalogueHeader();
+// Reads record n (1..N) into the shared buffer and returns it decoded.
+DoubleStarRecord ReadCatalogueRecord(std::int64_t n);
+// Reads the record after the last one read.
+DoubleStarRecord ReadNextCatalogueRecord();
+void CloseCatalogue();
+
+}  // namespace vorna

@@ -1,0 +1,47 @@
+// One pair of the catalogue "doubles.dat": 42 bytes, integers little-endian, no padding.
+// Record 0 of the file is the header; only its HD field is used and holds the pair count.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "catalogue/real6.h"
+
+namespace vorna {
+
+struct DoubleStarRecord {
+  static constexpr std::size_t kSize = 42;
+
+  std::string constellation;  // up to 3 code page 852 characters, e.g. "UMA"
+  std::string name;           // up to 4 characters, e.g. "gam2"
+  std::int32_t hd = 0;        // in record 0: the number of pairs
+  std::int8_t raHours = 0;
+  std::uint8_t raMinutes = 0;
+  std::int8_t decDegrees = 0;   // negative south of the equator
+  std::uint8_t decMinutes = 0;  // never negative: the sign is that of decDegrees
+  Real6 mag1;
+  Real6 mag2;
+  Real6 separation;  // arc-seconds
+  std::uint16_t positionAngle = 0;
+  std::uint8_t colourful = 0;  // 1 when set
+  std::uint8_t multiple = 0;   // 2 when set
+  std::uint8_t test = 0;       // 3 when set
+  std::uint16_t minAperture = 0;  // millimetres
+
+  static DoubleStarRecord Decode(const std::uint8_t* bytes);
+  // Unused character bytes of the string fields are written as 0.
+  void Encode(std::uint8_t* bytes) const;
+  std::array<std::uint8_t, kSize> Bytes() const;
+};
+
+// RA hours + RA minutes / 60.
+double RightAscensionHours(const DoubleStarRecord& record);
+// Degrees + minutes / 60 for a non-negative degrees byte, degrees - minutes / 60 for a
+// negative one (so a declination between 0 and -1 degree reads as north).
+double DeclinationDegrees(const DoubleStarRecord& record);
+// mag2 - mag1.
+double MagnitudeDifference(const DoubleStarRecord& record);
+
+}  // namespace vorna

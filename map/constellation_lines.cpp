@@ -1,0 +1,9 @@
+#include "map/map_layers.h"
+#include "map/projection.h"
+
+namespace vorna {
+
+// Not built yet.
+void DrawConstellationLines() {}
+
+}  // namespace vorna

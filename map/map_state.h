@@ -1,0 +1,18 @@
+// The map's module records, kept between openings of the map.
+#pragma once
+
+#include "map/map_files.h"
+#include "map/star_zone_record.h"
+
+namespace vorna {
+
+// The record every scan of a zone file reads into.
+extern StarZoneRecord zoneRecordBuffer;
+// The star under the target marker.
+extern StarZoneRecord markedStar;
+// The star of the last pick; the telescope view reads it.
+extern StarZoneRecord pickedStar;
+// The pair record of the last pick.
+extern MapDoubleRecord pickedPair;
+
+}  // namespace vorna

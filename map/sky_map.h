@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorna {
+
+// The graphics sky map centred on the star with this HD number. Returns in text mode.
+void OpenSkyMap(std::int32_t hd);
+// Clears the screen and draws every layer.
+void RedrawMap();
+// One arrow-key step in 1/100,000 degree.
+std::int32_t ArrowStep();
+
+}  // namespace vorna

@@ -1,0 +1,185 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace vorna {
+namespace {
+
+bool ParentDirectoryExists(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return true;
+  struct stat st;
+  std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The DOS error number for a failed open or create of `path`.
+int OpenErrorCode(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT:
+      return ParentDirectoryExists(path) ? kErrorFileNotFound : kErrorPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kErrorPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return 4;  // too many open files
+    default:
+      return kErrorAccessDenied;
+  }
+}
+
+int WriteErrorCode(int err) {
+  return (err == EACCES || err == EPERM || err == EROFS || err == EBADF) ? kErrorAccessDenied : kErrorWriteFailed;
+}
+
+// A file that nobody may write counts as read-only, as the DOS read-only attribute did,
+// even for a user (root) whom the system would let write it.
+bool MarkedReadOnly(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsDirectory(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+[[noreturn]] void RunTimeError(int code, std::string_view location) {
+  std::string message = "Runtime error " + std::to_string(code) + " at " + std::string(location) + ".";
+  if (HasBackend()) CurrentBackend().Shutdown();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  if (HasBackend()) CurrentBackend().ReportFatalError(message);
+  std::exit(code);
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordFile::Open(const std::string& path, FileAccess access) {
+  if (fd_ >= 0) Close();
+  path_ = path;
+  if (access == FileAccess::kReadWrite && MarkedReadOnly(path)) RunTimeError(kErrorAccessDenied, "open " + path);
+  int fd = ::open(path.c_str(), (access == FileAccess::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) RunTimeError(OpenErrorCode(errno, path), "open " + path);
+  if (IsDirectory(fd)) {
+    ::close(fd);
+    RunTimeError(kErrorAccessDenied, "open " + path);
+  }
+  fd_ = fd;
+  position_ = 0;
+}
+
+void RecordFile::Seek(std::int64_t record) {
+  if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? 103 : 131, "seek " + path_);
+  position_ = record;
+}
+
+void RecordFile::Read(void* record) {
+  if (fd_ < 0) RunTimeError(103, "read " + path_);  // file not open
+  auto* out = static_cast<char*>(record);
+  std::size_t done = 0;
+  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+  while (done < recordSize_) {
+    ssize_t n = ::pread(fd_, out + done, recordSize_ - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
+    done += static_cast<std::size_t>(n);
+  }
+  ++position_;
+}
+
+void RecordFile::Write(const void* record) {
+  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  const auto* in = static_cast<const char*>(record);
+  std::size_t done = 0;
+  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+  while (done < recordSize_) {
+    ssize_t n = ::pwrite(fd_, in + done, recordSize_ - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) RunTimeError(n < 0 ? WriteErrorCode(errno) : kErrorWriteFailed, "write " + path_);
+    done += static_cast<std::size_t>(n);
+  }
+  ++position_;
+}
+
+std::int64_t RecordFile::RecordCount() {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) RunTimeError(fd_ < 0 ? 103 : kErrorReadPastEnd, "size " + path_);
+  return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordSize_);
+}
+
+bool RecordFile::Eof() {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) RunTimeError(fd_ < 0 ? 103 : kErrorReadPastEnd, "eof " + path_);
+  // A trailing partial record still counts as data, so that reading it fails loudly.
+  return position_ * static_cast<std::int64_t>(recordSize_) >= static_cast<std::int64_t>(st.st_size);
+}
+
+void RecordFile::Close() {
+  if (fd_ < 0) return;
+  if (::close(fd_) != 0) {
+    fd_ = -1;
+    RunTimeError(kErrorWriteFailed, "close " + path_);
+  }
+  fd_ = -1;
+}
+
+TextFileWriter::~TextFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFileWriter::Create(const std::string& path) {
+  if (fd_ >= 0) Close();
+  path_ = path;
+  pending_.clear();
+  if (MarkedReadOnly(path)) RunTimeError(kErrorAccessDenied, "create " + path);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) RunTimeError(OpenErrorCode(errno, path), "create " + path);
+  fd_ = fd;
+}
+
+void TextFileWriter::Write(std::string_view text) {
+  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  pending_.append(text);
+  if (pending_.size() >= 4096) Flush();
+}
+
+void TextFileWriter::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TextFileWriter::Flush() {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) RunTimeError(n < 0 ? WriteErrorCode(errno) : kErrorWriteFailed, "write " + path_);
+    done += static_cast<std::size_t>(n);
+  }
+  pending_.clear();
+}
+
+void TextFileWriter::Close() {
+  if (fd_ < 0) return;
+  Flush();
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) RunTimeError(kErrorWriteFailed, "close " + path_);
+}
+
+}  // namespace vorna

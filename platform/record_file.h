@@ -1,0 +1,75 @@
+// Files of fixed-size binary records and plain text files written line by line.
+// Every failure ends the program through the run-time error exit, with the DOS error
+// number: 2 file not found, 3 path not found, 5 access denied, 100 read past the end,
+// 101 write failed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vorna {
+
+inline constexpr int kErrorFileNotFound = 2;
+inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorAccessDenied = 5;
+inline constexpr int kErrorReadPastEnd = 100;
+inline constexpr int kErrorWriteFailed = 101;
+
+// Prints "Runtime error N at LOCATION." and a line break on standard error after the
+// backend has restored the screen, and exits with N.
+[[noreturn]] void RunTimeError(int code, std::string_view location);
+
+enum class FileAccess { kRead, kReadWrite };
+
+class RecordFile {
+ public:
+  explicit RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens an existing file; positions at record 0.
+  void Open(const std::string& path, FileAccess access = FileAccess::kRead);
+  void Seek(std::int64_t record);
+  // Reads one whole record at the current position and moves on; a short or missing
+  // record is error 100.
+  void Read(void* record);
+  void Write(const void* record);
+  // True when the position is at or past the last whole record.
+  bool Eof();
+  std::int64_t RecordCount();
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::size_t recordSize_;
+  int fd_ = -1;
+  std::int64_t position_ = 0;
+  std::string path_;
+};
+
+class TextFileWriter {
+ public:
+  TextFileWriter() = default;
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  // Creates the file or truncates an existing one.
+  void Create(const std::string& path);
+  void Write(std::string_view text);
+  // The text and CR LF.
+  void WriteLine(std::string_view text);
+  void Close();
+
+ private:
+  void Flush();
+  int fd_ = -1;
+  std::string path_;
+  std::string pending_;
+};
+
+}  // namespace vorna

@@ -1,0 +1,47 @@
+// The 80 x 25 colour text screen and the keyboard. Columns and rows count from 1.
+// All text is code page 852 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorna {
+
+// Every cell becomes a blank in the current background; the cursor goes to (1, 1).
+void ClearScreen();
+// The next write starts at (column, row).
+void GoTo(int column, int row);
+int WhereColumn();
+int WhereRow();
+// 0 to 15.
+void SetTextColour(int colour);
+// Only the three low bits count: 8 gives black, 15 light grey.
+void SetBackground(int colour);
+// Writes from the cursor on in the current attribute. A character written in column 80
+// moves the cursor to column 1 of the next row; one written in column 80 of row 25
+// scrolls the screen up by one row.
+void WriteText(std::string_view text);
+// As WriteText, then the cursor goes to column 1 of the next row (scrolling at row 25).
+void WriteLine(std::string_view text = {});
+// Echoes what is typed at the cursor, Backspace removes the last character, Enter ends
+// and moves the cursor to column 1 of the next row. The text is not kept.
+void ReadLine();
+
+// True when a key is waiting; never waits (a backend may pause a few milliseconds).
+bool KeyPressed();
+// Waits for a key. An extended key gives 0 first and its scan code at the next call.
+std::uint8_t ReadKey();
+void Delay(unsigned milliseconds);
+
+// Extended-key scan codes (the second code after 0).
+namespace scan {
+inline constexpr std::uint8_t kF1 = 59, kF10 = 68;
+inline constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
+inline constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+}  // namespace scan
+
+// For backends and tests: the key buffer the keyboard services read from.
+void PushKey(std::uint8_t code);
+void ClearKeyBuffer();
+
+}  // namespace vorna

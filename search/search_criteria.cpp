@@ -1,0 +1,7 @@
+#include "search/search_criteria.h"
+
+namespace vorna {
+
+SearchCriteria searchCriteria;
+
+}  // namespace vorna

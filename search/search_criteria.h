@@ -1,0 +1,55 @@
+// The search criteria, kept for the whole run, and the two fixed tables that give the
+// constellation and sort-key fields their meaning.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "catalogue/real6.h"
+
+namespace vorna {
+
+struct SearchCriteria {
+  std::uint16_t siteLatDeg = 0, siteLatMin = 0, siteLatSec = 0;
+  std::uint8_t siteNorth = 1;
+  std::uint16_t siteLonDeg = 0, siteLonMin = 0, siteLonSec = 0;
+  std::uint8_t siteEast = 1;
+  std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+  std::uint16_t day = 1, month = 1, year = 2000, weekday = 0;
+  Real6 maxMag1 = 6.0;
+  Real6 maxMag2 = 8.0;
+  std::uint16_t maxSeparation = 60;
+  std::uint16_t aperture = 0;
+  std::uint8_t wantColourful = 0;
+  std::uint8_t wantMultiple = 0;
+  std::uint8_t wantTest = 0;
+  std::uint8_t visibleNow = 0;
+  std::uint8_t showPositionAngle = 1;
+  std::uint8_t summerTime = 0;
+  std::uint8_t constellation = 0;  // 0: all; 1..57: entry of ConstellationAbbreviations
+  std::uint8_t sortKey = 1;        // 1..20: entry of SortKeyLabels
+};
+
+extern SearchCriteria searchCriteria;
+
+inline constexpr int kConstellationCount = 57;
+// Entry k (1..57) at index k - 1.
+inline constexpr std::array<std::string_view, kConstellationCount> ConstellationAbbreviations = {
+    "AND", "ANT", "AQL", "AQR", "ARI", "AUR", "BOO", "CAE", "CAM", "CAP", "CAS", "CEP", "CET", "CMA", "CNC",
+    "COL", "COM", "CRB", "CRT", "CRV", "CVN", "CYG", "DEL", "DRA", "EQU", "ERI", "FOR", "GEM", "HER", "HYA",
+    "LAC", "LEO", "LEP", "LIB", "LYN", "LYR", "MON", "OPH", "ORI", "PEG", "PSA", "PSC", "PUP", "PYX", "SCL",
+    "SCO", "SCT", "SER", "SEX", "SGE", "SGR", "TAU", "TRI", "UMA", "UMI", "VIR", "VUL",
+};
+
+inline constexpr int kSortKeyCount = 20;
+// Entry k (1..20) at index k - 1: 11 bytes each, a 10-character name and an up triangle
+// (0x1E, odd entries) or a down triangle (0x1F, even entries).
+inline constexpr std::array<std::string_view, kSortKeyCount> SortKeyLabels = {
+    "Gwiazd.   \x1E", "Gwiazd.   \x1F", "Nazwa     \x1E", "Nazwa     \x1F", "Numer HD  \x1E",
+    "Numer HD  \x1F", "Rektastenc\x1E", "Rektastenc\x1F", "Deklinacja\x1E", "Deklinacja\x1F",
+    "mag1      \x1E", "mag1      \x1F", "mag2      \x1E", "mag2      \x1F", "\x7Fmag      \x1E",
+    "\x7Fmag      \x1F", "Separacja \x1E", "Separacja \x1F", "min. Aper.\x1E", "min. Aper.\x1F",
+};
+
+}  // namespace vorna

@@ -1,0 +1,10 @@
+#include "search/search_screen.h"
+
+#include "shell/program_state.h"
+
+namespace vorna {
+
+// Not built yet: returns to the caller at once.
+void RunSearchScreen() { returnToMenu = true; }
+
+}  // namespace vorna

@@ -1,0 +1,8 @@
+#include "shell/program_state.h"
+
+namespace vorna {
+
+bool returnToMenu = false;
+bool searchFirstUse = true;
+
+}  // namespace vorna

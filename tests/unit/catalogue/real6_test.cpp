@@ -1,0 +1,58 @@
+#include "catalogue/real6.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "shell/format.h"
+
+namespace vorna {
+namespace {
+
+using Bytes = std::array<std::uint8_t, 6>;
+
+TEST(Real6, EncodesKnownValues) {
+  struct Case {
+    double value;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {10.0, {0x84, 0, 0, 0, 0, 0x20}},
+      {1.5, {0x81, 0, 0, 0, 0, 0x40}},
+      {-2.25, {0x82, 0, 0, 0, 0, 0x90}},
+      {0.0, {0, 0, 0, 0, 0, 0}},
+      {1.0, {0x81, 0, 0, 0, 0, 0}},
+      {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Real6(c.value).Bytes(), c.bytes) << c.value;
+    EXPECT_EQ(static_cast<double>(Real6::Decode(c.bytes.data())), c.value) << c.value;
+  }
+}
+
+TEST(Real6, ZeroExponentIsZeroWhateverTheMantissa) {
+  Bytes bytes = {0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
+  EXPECT_EQ(static_cast<double>(Real6::Decode(bytes.data())), 0.0);
+}
+
+TEST(Real6, EveryOneDecimalValueRoundTripsAndPrintsBack) {
+  for (int tenths = 0; tenths <= 9999; ++tenths) {
+    double value = tenths / 10.0;
+    Real6 stored(value);
+    Real6 back = Real6::Decode(stored.Bytes().data());
+    EXPECT_EQ(static_cast<double>(back), static_cast<double>(stored));
+    EXPECT_NEAR(static_cast<double>(back), value, value * 1e-12);  // 39-bit mantissa
+    EXPECT_EQ(FormatFixed(back, 1), FormatFixed(value, 1));
+    Real6 negative(-value);
+    EXPECT_EQ(static_cast<double>(Real6::Decode(negative.Bytes().data())), -static_cast<double>(stored));
+  }
+}
+
+TEST(Real6, SaturatesAndUnderflows) {
+  EXPECT_EQ(static_cast<double>(Real6(1e300)), Real6::kMax);
+  EXPECT_EQ(static_cast<double>(Real6(-1e300)), -Real6::kMax);
+  EXPECT_EQ(static_cast<double>(Real6(1e-300)), 0.0);
+}
+
+}  // namespace
+}  // namespace vorna
