@@ -55,6 +55,14 @@ class MatchListExport : public ::testing::Test {
   std::filesystem::path directory_, previous_;
 };
 
+// The lines joined by CR LF, the last one without a line ending.
+std::string FileText(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text.append(line).append("\r\n");
+  text.resize(text.size() - 2);
+  return text;
+}
+
 const std::vector<DoubleStarRecord> kMatches = {
     MakePair("ORI", "del", 36486, 5, 32, 0, 30, 2.2, 6.3, 52.6, 0, 1, 2, 3, 50),
     MakePair("SCO", "nu", 145502, 16, 12, -19, 28, 6.5, 4.0, 41.1, 337, 0, 1, 0, 60),
@@ -63,20 +71,24 @@ const std::vector<DoubleStarRecord> kMatches = {
 
 TEST_F(MatchListExport, WithPositionAngle) {
   EXPECT_EQ(Export(kMatches, true),
-            std::string("| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  | PA |aper|atr|\r\n"
-                        "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |kwt|\r\n"
-                        "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |337°|60  |   |\r\n"
-                        "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"359°|65535   |\r\n"
-                        "Znaleziono 3 gwiazd podwójnych"_cp));
+            FileText({
+                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  | PA |aper|atr|"_cp,
+                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |kwt|"_cp,
+                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |337°|60  |   |"_cp,
+                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"359°|65535   |"_cp,
+                "Znaleziono 3 gwiazd podwójnych"_cp,
+            }));
 }
 
 TEST_F(MatchListExport, WithoutPositionAngle) {
   EXPECT_EQ(Export(kMatches, false),
-            std::string("| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|\r\n"
-                        "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |kwt|\r\n"
-                        "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |60  |   |\r\n"
-                        "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"65535   |\r\n"
-                        "Znaleziono 3 gwiazd podwójnych"_cp));
+            FileText({
+                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|"_cp,
+                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |kwt|"_cp,
+                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |60  |   |"_cp,
+                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"65535   |"_cp,
+                "Znaleziono 3 gwiazd podwójnych"_cp,
+            }));
 }
 
 TEST_F(MatchListExport, ReplacesAnOldFileAndShowsTheProgressScreen) {
