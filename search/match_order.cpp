@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <numeric>
 #include <string_view>
 #include <utility>
@@ -34,52 +33,84 @@ double HeldMagnitudeDifference(const DoubleStarRecord& r) { return Real6(Magnitu
 
 void Reverse(std::vector<DoubleStarRecord>& matches) { std::reverse(matches.begin(), matches.end()); }
 
+bool IsTextKey(int sortKey) { return sortKey <= 4; }
+
+// The key of a numeric sort key as a real: every whole-number key fits exactly.
+double NumericKey(const DoubleStarRecord& r, int sortKey) {
+  switch ((sortKey + 1) / 2) {
+    case 3: return r.hd;
+    case 4: return RightAscensionHours(r);
+    case 5: return DeclinationDegrees(r);
+    case 6: return r.mag1;
+    case 7: return r.mag2;
+    case 8: return HeldMagnitudeDifference(r);
+    case 9: return r.separation;
+    case 10: return r.minAperture;
+    default: return 0.0;
+  }
+}
+
 // Ranks that order like the keys, equal keys sharing a rank, turned round for the keys
-// that select the smallest, so that the selection always takes the highest rank.
+// that select the smallest, so that the selection always takes the highest rank. Each
+// key is worked out once per entry.
 std::vector<std::int64_t> SelectionRanks(const std::vector<DoubleStarRecord>& matches, int sortKey) {
   std::size_t n = matches.size();
+  std::vector<double> numbers(n);
+  if (!IsTextKey(sortKey)) {
+    for (std::size_t i = 0; i < n; ++i) numbers[i] = NumericKey(matches[i], sortKey);
+  }
+  auto compare = [&](std::size_t a, std::size_t b) {
+    if (IsTextKey(sortKey)) return CompareSortKey(matches[a], matches[b], sortKey);
+    return CompareValues(numbers[a], numbers[b]);
+  };
   std::vector<std::size_t> byKey(n);
   std::iota(byKey.begin(), byKey.end(), std::size_t{0});
-  std::sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) {
-    return CompareSortKey(matches[a], matches[b], sortKey) < 0;
-  });
+  std::sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
   std::vector<std::int64_t> rank(n);
   std::int64_t current = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && CompareSortKey(matches[byKey[i - 1]], matches[byKey[i]], sortKey) != 0) ++current;
+    if (i > 0 && compare(byKey[i - 1], byKey[i]) != 0) ++current;
     rank[byKey[i]] = SelectsSmallest(sortKey) ? -current : current;
   }
   return rank;
 }
 
 // A tournament tree over list positions answering "where is the first highest rank".
+// Each leaf packs its rank and position into one number that is larger for a higher
+// rank and, among equal ranks, for a lower position, so every node is the larger of its
+// two children.
 class FirstHighest {
  public:
-  explicit FirstHighest(const std::vector<std::int64_t>& rank) {
+  explicit FirstHighest(const std::vector<std::int64_t>& rank) : offset_(static_cast<std::int64_t>(rank.size()) + 1) {
     while (leaves_ < rank.size()) leaves_ *= 2;
-    rank_.assign(leaves_, kDone);
-    std::copy(rank.begin(), rank.end(), rank_.begin());
-    best_.assign(2 * leaves_, 0);
-    for (std::size_t i = 0; i < leaves_; ++i) best_[leaves_ + i] = i;
-    for (std::size_t node = leaves_ - 1; node >= 1; --node) Combine(node);
+    node_.assign(2 * leaves_, kDone);
+    for (std::size_t i = 0; i < rank.size(); ++i) node_[leaves_ + i] = Pack(rank[i], i);
+    for (std::size_t node = leaves_ - 1; node >= 1; --node) node_[node] = std::max(node_[2 * node], node_[2 * node + 1]);
   }
-  std::size_t Position() const { return best_[1]; }
-  void Set(std::size_t position, std::int64_t rank) {
-    rank_[position] = rank;
-    for (std::size_t node = (leaves_ + position) / 2; node >= 1; node /= 2) Combine(node);
+  std::size_t Position() const { return kLowestPosition - static_cast<std::size_t>(node_[1] & 0xFFFFFFFFu); }
+  std::int64_t Rank(std::size_t position) const {
+    return static_cast<std::int64_t>(node_[leaves_ + position] >> 32) - offset_;
   }
-  std::int64_t Rank(std::size_t position) const { return rank_[position]; }
-  static constexpr std::int64_t kDone = std::numeric_limits<std::int64_t>::min();
+  // Marks a position as settled: it is never picked again.
+  void Settle(std::size_t position) { Update(position, kDone); }
+  void Set(std::size_t position, std::int64_t rank) { Update(position, Pack(rank, position)); }
 
  private:
-  // The left child holds the lower positions, so it wins ties.
-  void Combine(std::size_t node) {
-    std::size_t left = best_[2 * node], right = best_[2 * node + 1];
-    best_[node] = rank_[right] > rank_[left] ? right : left;
+  static constexpr std::uint64_t kDone = 0;
+  static constexpr std::size_t kLowestPosition = 0xFFFFFFFFu;
+
+  std::uint64_t Pack(std::int64_t rank, std::size_t position) const {
+    return (static_cast<std::uint64_t>(rank + offset_) << 32) | (kLowestPosition - position);
   }
+  void Update(std::size_t position, std::uint64_t value) {
+    std::size_t node = leaves_ + position;
+    node_[node] = value;
+    for (node /= 2; node >= 1; node /= 2) node_[node] = std::max(node_[2 * node], node_[2 * node + 1]);
+  }
+
+  std::int64_t offset_;  // makes every rank positive
   std::size_t leaves_ = 1;
-  std::vector<std::int64_t> rank_;
-  std::vector<std::size_t> best_;
+  std::vector<std::uint64_t> node_;
 };
 
 }  // namespace
@@ -94,19 +125,9 @@ bool ReversesAfterSelection(int sortKey) {
 }
 
 int CompareSortKey(const DoubleStarRecord& a, const DoubleStarRecord& b, int sortKey) {
-  switch ((sortKey + 1) / 2) {
-    case 1: return CompareText(a.constellation, b.constellation);
-    case 2: return CompareText(a.name, b.name);
-    case 3: return CompareValues(a.hd, b.hd);
-    case 4: return CompareValues(RightAscensionHours(a), RightAscensionHours(b));
-    case 5: return CompareValues(DeclinationDegrees(a), DeclinationDegrees(b));
-    case 6: return CompareValues<double>(a.mag1, b.mag1);
-    case 7: return CompareValues<double>(a.mag2, b.mag2);
-    case 8: return CompareValues(HeldMagnitudeDifference(a), HeldMagnitudeDifference(b));
-    case 9: return CompareValues<double>(a.separation, b.separation);
-    case 10: return CompareValues(a.minAperture, b.minAperture);
-    default: return 0;
-  }
+  if (sortKey <= 2) return CompareText(a.constellation, b.constellation);
+  if (sortKey <= 4) return CompareText(a.name, b.name);
+  return CompareValues(NumericKey(a, sortKey), NumericKey(b, sortKey));
 }
 
 void OrderMatchesBySelection(std::vector<DoubleStarRecord>& matches, int sortKey) {
@@ -134,12 +155,11 @@ void OrderMatches(std::vector<DoubleStarRecord>& matches, int sortKey) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     for (std::size_t i = 0; i + 1 < n; ++i) {
       std::size_t best = tree.Position();
-      std::int64_t displaced = tree.Rank(i);
       if (best != i) {
         std::swap(order[i], order[best]);
-        tree.Set(best, displaced);
+        tree.Set(best, tree.Rank(i));
       }
-      tree.Set(i, FirstHighest::kDone);
+      tree.Settle(i);
     }
     std::vector<DoubleStarRecord> ordered;
     ordered.reserve(n);
