@@ -40,6 +40,7 @@ class MatchListExport : public ::testing::Test {
     PushKey(13);
     SetTextColour(15);
     SetBackground(0);
+    while (!Display().PointerShown()) ShowMousePointer();
     HideMousePointer();
     ExportMatchList(matches, showPositionAngle);
     std::ifstream in(kExportFileName, std::ios::binary);
