@@ -1,7 +1,26 @@
-// vorna: the interactive program.
+// vorna: the interactive program, in a window when a display can be opened, else in the
+// terminal.
 #include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "shell/program.h"
+#if VORNA_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
 
 int main() {
-  std::fprintf(stderr, "vorna: no front end built yet\n");
-  return 1;
+  std::unique_ptr<vorna::Backend> backend;
+#if VORNA_HAVE_SDL
+  std::string whyNot;
+  backend = vorna::CreateSdlBackend(whyNot);
+  if (!backend) std::fprintf(stderr, "vorna: cannot open a window: %s\n", whyNot.c_str());
+#endif
+  if (!backend) {
+    std::fprintf(stderr, "vorna: no front end available\n");
+    return 1;
+  }
+  vorna::InstallBackend(backend.get());
+  vorna::RunProgram();
 }

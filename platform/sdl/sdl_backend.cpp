@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <string_view>
 #include <thread>
@@ -166,7 +167,10 @@ void SdlBackend::Shutdown() {
 }
 
 void SdlBackend::ReportFatalError(std::string_view message) {
-  // A desktop user may have started the program without a terminal.
+  // A desktop user may have started the program without a terminal. While the box is
+  // open, Ctrl+C and a termination request end the program as usual.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   std::string text(message);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vorna", text.c_str(), nullptr);
 }

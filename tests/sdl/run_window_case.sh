@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# Runs one window case: the same steps through vorna-headless and through the real
+# window under Xvfb (driven with xdotool), and compares a screenshot of the window with
+# each headless snapshot.
+#
+#   run_window_case.sh VORNA HEADLESS WINDOWTEST FIXTURE_TOOL CASE_DIR DATA_DIR
+#
+# A case folder holds `steps`, a headless script, and optionally `fixture`, `real-data`
+# and `exit` as the script cases have them. Every `snap NAME` is a checkpoint: the window
+# must come to show what the snapshot holds. `mouse` and `click` positions are taken in
+# the mode of the last snapshot (text cells or graphics pixels), so take a snapshot after
+# the screen changes mode before using the mouse. A `clock` line may only come first.
+# Lines starting with "#window" are comments to the headless driver and act on the
+# window alone:
+#   #window size W H      resize the window
+#   #window key KEYS      press keys (xdotool names) that the headless run does not see
+#   #window close         close the window as the desktop's close button does
+#   #window dismiss       wait for the program's error message box and press Enter on it
+#
+# Exit status 77 (skipped) only when no X server can be had.
+set -u
+vorna=$1
+headless=$2
+windowtest=$3
+fixture_tool=$4
+case_dir=$5
+data_dir=$6
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+case_name=$(basename "$case_dir")
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+need_tools() {
+  for tool in Xvfb xdotool import setxkbmap; do command -v "$tool" >/dev/null || return 1; done
+  [ -e "$faketime_lib" ] || return 1
+}
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+if ! need_tools; then
+  "$repo/scripts/deps.sh" test >/dev/null 2>&1
+  need_tools || skip "Xvfb, xdotool, ImageMagick's import, setxkbmap and libfaketime are needed (scripts/deps.sh test installs them)"
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+vorna_pid=""
+cleanup() {
+  [ -n "$vorna_pid" ] && kill "$vorna_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+prepare_dir() {
+  mkdir -p "$1"
+  if [ -f "$case_dir/real-data" ]; then cp -r "$data_dir"/. "$1"/; fi
+  if [ -f "$case_dir/fixture" ]; then "$fixture_tool" "$case_dir/fixture" "$1" >/dev/null || fail "fixture"; fi
+}
+
+expected_exit=0
+[ -f "$case_dir/exit" ] && expected_exit=$(tr -d '[:space:]' <"$case_dir/exit")
+headless_exit=$expected_exit
+# The headless run cannot close a window: its script runs out there instead.
+grep -q '^#window close' "$case_dir/steps" && headless_exit=250
+
+# The headless run gives the snapshots.
+prepare_dir "$work/headless"
+mkdir -p "$work/snaps"
+(cd "$work/headless" && "$headless" "$case_dir/steps" "$work/snaps" >"$work/headless.out" 2>"$work/headless.err")
+code=$?
+[ "$code" = "$headless_exit" ] || { cat "$work/headless.err"; fail "headless run ended with $code, expected $headless_exit"; }
+
+# An X server of our own.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+# A Polish keyboard: the Polish letters are typed with AltGr, as a Polish user types them.
+setxkbmap pl || fail "setxkbmap pl"
+# The pointer starts away from the window, as the headless mouse starts at 0,0.
+xdotool mousemove 0 0
+
+fake_clock="2000-01-01 00:00:00"
+first=$(grep -v '^[[:space:]]*\(#\|$\)' "$case_dir/steps" | head -1)
+if [[ "$first" == clock\ * ]]; then fake_clock=$(echo "$first" | sed 's/^clock //; s/\.[0-9]*$//'); fi
+
+prepare_dir "$work/window"
+(cd "$work/window" && exec env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 "$vorna" >"$work/window.out" 2>"$work/window.err") &
+vorna_pid=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$vorna_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -n "$window" ] || { cat "$work/window.err"; fail "no window appeared"; }
+xdotool windowfocus --sync "$window" 2>/dev/null
+
+mode=text
+mouse_x=0
+mouse_y=0
+buttons=0
+left_x=0
+top_y=0
+scale=1
+
+# Where the screen sits in the window now, as the window lays it out.
+layout() {
+  local geometry width height screen_height=400
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  width=${geometry%x*}
+  height=${geometry#*x}
+  [ "$mode" = graphics ] && screen_height=480
+  scale=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
+  [ "$scale" -lt 1 ] && scale=1
+  left_x=$(((width - 640 * scale) / 2))
+  top_y=$(((height - screen_height * scale) / 2))
+}
+
+move_to() {
+  mouse_x=$1
+  mouse_y=$2
+  layout
+  local x y
+  if [ "$mode" = text ]; then
+    x=$((left_x + (mouse_x + 4) * scale))
+    y=$((top_y + (mouse_y * 2 + 8) * scale))
+  else
+    x=$((left_x + mouse_x * scale))
+    y=$((top_y + mouse_y * scale))
+  fi
+  xdotool mousemove --window "$window" "$x" "$y"
+}
+
+# Presses and releases buttons so that the state becomes $1 (bit 0 left, bit 1 right).
+set_buttons() {
+  local want=$1 bit xbutton
+  for bit in 1 2; do
+    xbutton=$([ "$bit" = 1 ] && echo 1 || echo 3)
+    if ((want & bit)) && ! ((buttons & bit)); then xdotool mousedown "$xbutton"; fi
+    if ! ((want & bit)) && ((buttons & bit)); then xdotool mouseup "$xbutton"; fi
+  done
+  buttons=$want
+}
+
+xdotool_key() {
+  case "$1" in
+    Enter) echo Return ;;
+    Esc) echo Escape ;;
+    Space) echo space ;;
+    Backspace) echo BackSpace ;;
+    PgUp) echo Prior ;;
+    PgDn) echo Next ;;
+    Ins) echo Insert ;;
+    Del) echo Delete ;;
+    Tab | Up | Down | Left | Right | Home | End | F[0-9] | F10) echo "$1" ;;
+    *) return 1 ;;
+  esac
+}
+
+# Waits until the window shows snapshot $1.
+check_snap() {
+  local name=$1 base="$work/snaps/$1" shot="$work/shot.png" result
+  [ -e "$base.png" ] && mode=graphics || mode=text
+  for _ in $(seq 60); do
+    if import -window "$window" "$shot" 2>/dev/null; then
+      result=$("$windowtest" check "$base" "$shot" "$mouse_x" "$mouse_y")
+      [ $? = 0 ] && return 0
+    fi
+    kill -0 "$vorna_pid" 2>/dev/null || fail "the program ended before showing $name"
+    sleep 0.1
+  done
+  keep=${TMPDIR:-/tmp}/vorna-window-$case_name-$name
+  cp "$shot" "$keep.png" 2>/dev/null
+  cp "$base".* "$work/" 2>/dev/null
+  echo "$result"
+  fail "the window never showed snapshot $name (last screenshot kept as $keep.png)"
+}
+
+# After a run-time error the window is gone and a message box tells the error.
+dismiss_message_box() {
+  local box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null | grep -v "^$window\$" | head -1)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  [ -n "$box" ] || fail "no message box appeared"
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+}
+
+while IFS= read -r line || [ -n "$line" ]; do
+  line=${line%$'\r'}
+  read -r command rest <<<"$line"
+  case "$command" in
+    "" | clock) ;;
+    "#window")
+      read -r action arguments <<<"$rest"
+      case "$action" in
+        size)
+          # The pointer stays where it was on the screen: bring it back over the cell
+          # or pixel it stood on.
+          xdotool windowsize --sync "$window" $arguments
+          move_to "$mouse_x" "$mouse_y"
+          ;;
+        key) xdotool key $arguments ;;
+        close) "$windowtest" close "$window" ;;
+        dismiss) dismiss_message_box ;;
+        *) fail "unknown window step: $line" ;;
+      esac
+      ;;
+    \#*) ;;
+    key)
+      if keysym=$(xdotool_key "$rest"); then
+        xdotool key "$keysym"
+      elif [ "${#rest}" = 1 ]; then
+        xdotool type -- "$rest"
+      else
+        fail "no window key for: $line"
+      fi
+      ;;
+    type) xdotool type -- "${line#type }" ;;
+    mouse)
+      read -r x y b <<<"$rest"
+      move_to "$x" "$y"
+      set_buttons "${b:-0}"
+      ;;
+    click)
+      read -r x y b <<<"$rest"
+      move_to "$x" "$y"
+      set_buttons "${b:-1}"
+      set_buttons 0
+      ;;
+    idle) ;;
+    snap) check_snap "$rest" ;;
+    *) fail "no window step for: $line" ;;
+  esac
+done <"$case_dir/steps"
+
+# The program must end by itself with the status the headless run had.
+for _ in $(seq 100); do
+  kill -0 "$vorna_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$vorna_pid" 2>/dev/null && fail "the program is still running after the last step"
+wait "$vorna_pid"
+code=$?
+vorna_pid=""
+[ "$code" = "$expected_exit" ] || { cat "$work/window.err"; fail "the window run ended with $code, expected $expected_exit"; }
+[ "$headless_exit" = 250 ] && : >"$work/headless.err"
+if ! diff -u "$work/headless.err" "$work/window.err"; then fail "standard error differs from the headless run"; fi
+echo "window case $case_name: passed"
