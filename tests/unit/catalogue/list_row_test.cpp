@@ -5,30 +5,10 @@
 #include <string>
 
 #include "platform/cp852.h"
+#include "tests/unit/catalogue/make_pair.h"
 
 namespace vorna {
 namespace {
-
-DoubleStarRecord Pair(std::string constellation, std::string name, std::int32_t hd, int raH, int raM, int decD, int decM,
-                      double mag1, double mag2, double sep, int pa, int colourful, int multiple, int test, int aperture) {
-  DoubleStarRecord r;
-  r.constellation = std::move(constellation);
-  r.name = std::move(name);
-  r.hd = hd;
-  r.raHours = static_cast<std::int8_t>(raH);
-  r.raMinutes = static_cast<std::uint8_t>(raM);
-  r.decDegrees = static_cast<std::int8_t>(decD);
-  r.decMinutes = static_cast<std::uint8_t>(decM);
-  r.mag1 = mag1;
-  r.mag2 = mag2;
-  r.separation = sep;
-  r.positionAngle = static_cast<std::uint16_t>(pa);
-  r.colourful = static_cast<std::uint8_t>(colourful);
-  r.multiple = static_cast<std::uint8_t>(multiple);
-  r.test = static_cast<std::uint8_t>(test);
-  r.minAperture = static_cast<std::uint16_t>(aperture);
-  return r;
-}
 
 TEST(ListRow, WritesEveryValueFromItsColumnInAllThreeLayouts) {
   struct Case {
@@ -38,22 +18,22 @@ TEST(ListRow, WritesEveryValueFromItsColumnInAllThreeLayouts) {
   };
   const Case cases[] = {
       {"colourful and test: kt",
-       Pair("UMA", "alf", 95689, 11, 3, 61, 45, 1.8, 4.8, 0.7, 285, 1, 0, 3, 170),
+       MakePair("UMA", "alf", 95689, 11, 3, 61, 45, 1.8, 4.8, 0.7, 285, 1, 0, 3, 170),
        "║UMA    │alf  │95689   ║ 11h 3m ║ 61° 45` ║1.8 │4.8 │3.0 ║0.7`  │285°║170 │kt ║"_cp,
        "|UMA    |alf  |95689   | 11h 3m | 61° 45` |1.8 |4.8 |3.0 |0.7\"  |285°|170 |kt |"_cp,
        "|UMA    |alf  |95689   | 11h 3m | 61° 45` |1.8 |4.8 |3.0 |0.7\"  |170 |kt |"_cp},
       {"south of the equator, all three flags, negative difference",
-       Pair("SCO", "nu", 145502, 16, 12, -5, 30, 6.5, 4.0, 41.1, 337, 1, 2, 3, 60),
+       MakePair("SCO", "nu", 145502, 16, 12, -5, 30, 6.5, 4.0, 41.1, 337, 1, 2, 3, 60),
        "║SCO    │nu   │145502  ║ 16h 12m║ -5° 30` ║6.5 │4.0 │-2.5║41.1` │337°║60  │kwt║"_cp,
        "|SCO    |nu   |145502  | 16h 12m| -5° 30` |6.5 |4.0 |-2.5|41.1\" |337°|60  |kwt|"_cp,
        "|SCO    |nu   |145502  | 16h 12m| -5° 30` |6.5 |4.0 |-2.5|41.1\" |60  |kwt|"_cp},
       {"Dec 0 30 reads north; flags other than 1, 2, 3 show nothing",
-       Pair("ORI", "del", 36486, 5, 32, 0, 30, 2.2, 6.3, 52.6, 0, 2, 1, 1, 50),
+       MakePair("ORI", "del", 36486, 5, 32, 0, 30, 2.2, 6.3, 52.6, 0, 2, 1, 1, 50),
        "║ORI    │del  │36486   ║ 5h 32m ║ 0° 30`  ║2.2 │6.3 │4.1 ║52.6` │0°  ║50  │   ║"_cp,
        "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |   |"_cp,
        "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |   |"_cp},
       {"values longer than their field overwrite the next separator",
-       Pair("CYG", "b", 123456789, 23, 59, -89, 59, 12.3, 14.5, 1234.5, 359, 0, 2, 0, 65535),
+       MakePair("CYG", "b", 123456789, 23, 59, -89, 59, 12.3, 14.5, 1234.5, 359, 0, 2, 0, 65535),
        "║CYG    │b    │123456789 23h 59m║ -89° 59`║12.3│14.5│2.2 ║1234.5`359°║65535w  ║"_cp,
        "|CYG    |b    |123456789 23h 59m| -89° 59`|12.3|14.5|2.2 |1234.5\"359°|65535w  |"_cp,
        "|CYG    |b    |123456789 23h 59m| -89° 59`|12.3|14.5|2.2 |1234.5\"65535w  |"_cp},
@@ -101,7 +81,7 @@ TEST(DerivedValues, RightAscensionDeclinationAndMagnitudeDifference) {
       {12, 6, -89, 0, 0.0, 9.9, 12.1, -89.0, 9.9},
   };
   for (const Case& c : cases) {
-    DoubleStarRecord r = Pair("AND", "x", 1, c.raH, c.raM, c.decD, c.decM, c.mag1, c.mag2, 1.0, 0, 0, 0, 0, 0);
+    DoubleStarRecord r = MakePair("AND", "x", 1, c.raH, c.raM, c.decD, c.decM, c.mag1, c.mag2, 1.0, 0, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(RightAscensionHours(r), c.ra);
     EXPECT_DOUBLE_EQ(DeclinationDegrees(r), c.dec);
     EXPECT_NEAR(MagnitudeDifference(r), c.difference, 1e-9);
