@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Runs the interactive program in a tmux pane of 80 x 25: the splash, the menu, the quit
-# box, exit code 0, and the terminal given back (the alternate screen left).
+# Runs the interactive program in a tmux pane of 80 x 25 and checks that the terminal is
+# given back (the alternate screen left) however it ends:
+#   quit           the splash, the menu, the quit box, exit code 0
+#   runtime-error  the catalogue list without doubles.dat: the run-time error exit, its
+#                  message on the restored terminal
 set -u
 vorna=$1
+mode=${2:-quit}
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 work=$(mktemp -d)
 session=vorna-test-$$
@@ -29,6 +33,20 @@ wait_for "BETA"
 keys Enter
 wait_for "Vorna v.2.0"
 wait_for "Enter - potwierdzenie"
+
+if [ "$mode" = runtime-error ]; then
+  keys Enter
+  for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
+  code=$(cat "$work/exit" 2>/dev/null)
+  [ "$code" = 2 ] || { echo "exit status '$code', expected 2"; exit 1; }
+  wait_for "Runtime error 2 at open doubles.dat."
+  if tmux capture-pane -p -t "$session" | grep -qF "Koniec"; then
+    echo "the menu is still on the terminal after the end"
+    exit 1
+  fi
+  exit 0
+fi
+
 keys Down Down Down Down Down Enter
 wait_for "Czy na pewno chcesz zakończyć?"
 keys Right Enter
