@@ -11,6 +11,7 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/zone_file_scan.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
 #include "shell/format.h"
@@ -92,14 +93,10 @@ void PickStarAt(std::int16_t x, std::int16_t y) {
   // The plain sum of the coordinate differences, with no cos(Dec) and no wrap at RA 0;
   // the first of equally near stars stays.
   double best = 1000000000.0;
-  std::array<std::uint8_t, StarZoneRecord::kSize> bytes{};
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
-    RecordFile file(StarZoneRecord::kSize);
-    file.Open(ZoneFileName(zone));
-    while (!file.Eof()) {
-      file.Read(bytes.data());
-      zoneRecordBuffer = StarZoneRecord::Decode(bytes.data());
+    ZoneFileScan file(zone);
+    while (file.Next()) {
       const std::int64_t distance = std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.dec) - dec) +
                                     std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.ra) - ra);
       if (static_cast<double>(distance) < best && zoneRecordBuffer.magnitude < mapView.limitMag) {

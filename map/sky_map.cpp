@@ -3,7 +3,6 @@
 // picks stars and recentres the map.
 #include "map/sky_map.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,9 +11,9 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/zone_file_scan.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
-#include "platform/record_file.h"
 #include "platform/text_screen.h"
 #include "scope/telescope_view.h"
 #include "shell/program_state.h"
@@ -146,16 +145,10 @@ std::int32_t ArrowStep() {
 }
 
 bool FindStarByHd(std::int32_t hd) {
-  std::array<std::uint8_t, StarZoneRecord::kSize> bytes{};
   for (int zone = 1; zone <= kZoneCount; ++zone) {
-    RecordFile file(StarZoneRecord::kSize);
-    file.Open(ZoneFileName(zone));
+    ZoneFileScan file(zone);
     bool found = false;
-    while (!found && !file.Eof()) {
-      file.Read(bytes.data());
-      zoneRecordBuffer = StarZoneRecord::Decode(bytes.data());
-      found = zoneRecordBuffer.hd == hd;
-    }
+    while (!found && file.Next()) found = zoneRecordBuffer.hd == hd;
     file.Close();
     if (found) return true;
   }

@@ -10,8 +10,8 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/zone_file_scan.h"
 #include "platform/graphics.h"
-#include "platform/record_file.h"
 #include "shell/format.h"
 
 namespace vorna {
@@ -117,14 +117,10 @@ bool ZoneInView(int zone) {
 }
 
 void DrawStarZones() {
-  std::array<std::uint8_t, StarZoneRecord::kSize> bytes{};
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
-    RecordFile file(StarZoneRecord::kSize);
-    file.Open(ZoneFileName(zone));
-    while (!file.Eof()) {
-      file.Read(bytes.data());
-      zoneRecordBuffer = StarZoneRecord::Decode(bytes.data());
+    ZoneFileScan file(zone);
+    while (file.Next()) {
       if (zoneRecordBuffer.magnitude >= mapView.limitMag) continue;
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
