@@ -61,16 +61,26 @@ void MapDataDirectory::Write() {
   WriteRecords(dir_ / kDeepSkyFileName, std::vector<DeepSkyRecord>{});
 }
 
-InputEvent Keys(std::vector<std::uint8_t> codes) { return InputEvent{std::move(codes), false, {}}; }
-InputEvent Extended(std::uint8_t scanCode) { return InputEvent{{0, scanCode}, false, {}}; }
+InputEvent Keys(std::vector<std::uint8_t> codes) { return InputEvent{std::move(codes), false, false, {}}; }
+InputEvent Extended(std::uint8_t scanCode) { return InputEvent{{0, scanCode}, false, false, {}}; }
 InputEvent Mouse(std::uint16_t x, std::uint16_t y, std::uint16_t buttons) {
-  return InputEvent{{}, true, MouseStatus{x, y, buttons}};
+  return InputEvent{{}, true, false, MouseStatus{x, y, buttons}};
+}
+InputEvent Click(std::uint16_t x, std::uint16_t y, std::uint16_t buttons) {
+  return InputEvent{{}, true, true, MouseStatus{x, y, buttons}};
 }
 
 ScriptedBackend::ScriptedBackend(std::deque<InputEvent> events) : events_(std::move(events)) { InstallBackend(this); }
 ScriptedBackend::~ScriptedBackend() { InstallBackend(nullptr); }
 
 void ScriptedBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool) {
+  if (reactPoll_) {
+    reactPoll_ = false;
+    if (releaseAfterRead_) mouse_.buttons = 0;
+    releaseAfterRead_ = false;
+    return;
+  }
+  reactPoll_ = true;
   if (events_.empty()) {
     ++extraEscapes_;
     keys.push_back(27);
@@ -80,6 +90,7 @@ void ScriptedBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool) {
   events_.pop_front();
   if (event.mouse) {
     mouse_ = event.status;
+    releaseAfterRead_ = event.click;
   } else {
     keys.insert(keys.end(), event.keys.begin(), event.keys.end());
   }

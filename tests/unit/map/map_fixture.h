@@ -40,14 +40,18 @@ class MapDataDirectory {
 struct InputEvent {
   std::vector<std::uint8_t> keys;
   bool mouse = false;
+  bool click = false;  // released again after exactly one read of the mouse
   MouseStatus status;
 };
 
 InputEvent Keys(std::vector<std::uint8_t> codes);
 InputEvent Extended(std::uint8_t scanCode);
 InputEvent Mouse(std::uint16_t x, std::uint16_t y, std::uint16_t buttons = 0);
+InputEvent Click(std::uint16_t x, std::uint16_t y, std::uint16_t buttons = 1);
 
-// Plays the events one per empty keyboard poll. When they run out it sends Esc, and
+// Plays the events at every second empty keyboard poll, so the map reads the mouse and
+// reacts once before anything further happens (as the headless driver paces a script);
+// a button held down therefore lasts two passes of the map loop per event. When they run out it sends Esc, and
 // counts how often it had to, so a test notices a loop that did not end where expected.
 class ScriptedBackend : public Backend {
  public:
@@ -65,6 +69,8 @@ class ScriptedBackend : public Backend {
   std::deque<InputEvent> events_;
   MouseStatus mouse_;
   int extraEscapes_ = 0;
+  bool reactPoll_ = false;
+  bool releaseAfterRead_ = false;
 };
 
 }  // namespace vorna::testing

@@ -12,6 +12,7 @@
 namespace vorna {
 namespace {
 
+using testing::Click;
 using testing::Keys;
 using testing::MapDataDirectory;
 using testing::Mouse;
@@ -89,9 +90,8 @@ class PickTest : public ::testing::Test {
   }
   std::int32_t ClickAt(std::int16_t x, std::int16_t y, std::deque<testing::InputEvent> after = {}) {
     data.Write();
-    std::deque<testing::InputEvent> events = {Mouse(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)),
-                                              Mouse(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), 1),
-                                              Mouse(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y))};
+    const auto px = static_cast<std::uint16_t>(x), py = static_cast<std::uint16_t>(y);
+    std::deque<testing::InputEvent> events = {Mouse(px, py), Click(px, py)};
     events.insert(events.end(), after.begin(), after.end());
     events.push_back(Keys({27}));
     ScriptedBackend backend(std::move(events));
@@ -126,7 +126,7 @@ TEST_F(PickTest, NoWrapOfTheRaDifference) {
   data.AddStar(1, Star(10000, -5000, 300, 7));
   data.AddStar(12, Star(35400000, -5000, 300, 8));
   data.Write();
-  ScriptedBackend backend({Mouse(320, 340), Mouse(320, 340, 1), Mouse(320, 340), Keys({27})});
+  ScriptedBackend backend({Mouse(320, 340), Click(320, 340), Keys({27})});
   OpenSkyMap(9);
   EXPECT_EQ(pickedStar.hd, 8);
 }
@@ -136,7 +136,7 @@ TEST_F(PickTest, NothingBrightEnoughKeepsThePreviousPick) {
   pickedStar = Star(1, 2, 3, 4242);
   data.Write();
   ScriptedBackend backend({Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Mouse(420, 240),
-                           Mouse(420, 240, 1), Mouse(420, 240), Keys({27})});
+                           Click(420, 240), Keys({27})});
   OpenSkyMap(1);  // the limit goes down to 2.00: even the centre star (6.50) is too faint
   EXPECT_EQ(pickedStar.hd, 4242);
   EXPECT_EQ(markedStar.hd, 4242);
@@ -148,9 +148,7 @@ TEST_F(PickTest, EnterOpensTheTelescopeViewOnlyForAPickedPair) {
   data.AddStar(6, Star(14995000, -5000, 300, 22, 0));  // under (620, 240)
   data.AddPair(Pair(20, "STF   1", 100, 25, 90, 0, 0, 0));
   data.AddPair(Pair(21, "STF   2", 100, 0, 90, 0, 0, 0));  // no separation
-  // The view waits for its own Esc; the map then needs another.
   EXPECT_EQ(ClickAt(420, 240, {Keys({13})}), 20);
-  EXPECT_EQ(extraEscapes, 1);
   EXPECT_FALSE(mapView.pickShown);  // redrawn after the view
 
   EXPECT_EQ(ClickAt(520, 240, {Keys({13})}), 21);

@@ -16,6 +16,7 @@
 namespace vorna {
 namespace {
 
+using testing::Click;
 using testing::Extended;
 using testing::Keys;
 using testing::MapDataDirectory;
@@ -201,18 +202,18 @@ TEST_F(SkyMapTest, RightButtonRecentresOnThePointUnderIt) {
   mapView.centreDec = 0;
   std::int32_t ra = 0, dec = 0;
   ScreenToSky(600, 100, ra, dec);
-  Run(1, {Mouse(600, 100), Mouse(600, 100, 2), Mouse(600, 100), Keys({kEsc})});
+  Run(1, {Mouse(600, 100), Click(600, 100, 2), Keys({kEsc})});
   EXPECT_EQ(mapView.centreRa, ra);
   EXPECT_EQ(mapView.centreDec, dec);
   EXPECT_EQ(mapView.pointerX, 600);
 }
 
 TEST_F(SkyMapTest, HeldRightButtonKeepsMovingTheView) {
-  // Each poll with the button down recentres once more on the point under the pointer:
-  // 280.5 pixels right of the centre at 10 pixels a degree, three times.
-  Run(1, {Mouse(600, 240), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240),
-          Keys({kEsc})});
-  EXPECT_EQ(mapView.centreRa, 500000 + 36000000 - 3 * 2805000);
+  // Every pass with the button down recentres once more on the point under the pointer,
+  // 280.5 pixels right of the centre at 10 pixels a degree: four passes here.
+  Run(1, {Mouse(600, 240), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240), Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, 500000 + 36000000 - 4 * 2805000);
+  EXPECT_EQ(mapView.centreDec, -4 * 5000);
 }
 
 TEST_F(SkyMapTest, BothButtonsOnlyMoveThePointer) {
