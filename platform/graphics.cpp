@@ -355,15 +355,19 @@ void FloodFill(int x, int y, int borderColour) {
   const std::uint8_t border = ColourNumber(borderColour);
   if (!OnScreen(x, y) || Display().Pixel(x, y) == border) return;
   const std::uint8_t colour = FillColour();
-  // Pixels already filled: the fill colour may differ from the border, so the screen
-  // alone cannot tell which pixels are done.
-  static std::vector<std::uint8_t> done(kGraphicsWidth * kGraphicsHeight);
+  // Pixels already filled, marked with this fill's number: the fill colour may differ
+  // from the border, so the screen alone cannot tell which pixels are done.
+  static std::vector<std::uint16_t> done(kGraphicsWidth * kGraphicsHeight);
+  static std::uint16_t fillNumber = 0;
   static std::vector<std::pair<int, int>> seeds;
-  std::fill(done.begin(), done.end(), 0);
+  if (++fillNumber == 0) {
+    std::fill(done.begin(), done.end(), 0);
+    fillNumber = 1;
+  }
   seeds.clear();
   auto fillable = [&](int px, int py) {
     const int at = py * kGraphicsWidth + px;
-    return !done[at] && frame[at] != border;
+    return done[at] != fillNumber && frame[at] != border;
   };
   // Scan-line fill: each seed grows into the longest run of fillable pixels on its row;
   // every run of fillable pixels directly above or below that run becomes a seed.
@@ -377,7 +381,7 @@ void FloodFill(int x, int y, int borderColour) {
     while (left > 0 && fillable(left - 1, sy)) --left;
     while (right < kMaxX && fillable(right + 1, sy)) ++right;
     for (int px = left; px <= right; ++px) {
-      done[sy * kGraphicsWidth + px] = 1;
+      done[sy * kGraphicsWidth + px] = fillNumber;
       Plot(px, sy, colour);
     }
     for (int ny : {sy - 1, sy + 1}) {

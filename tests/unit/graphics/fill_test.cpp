@@ -159,7 +159,7 @@ TEST_F(FillTest, ExtremeArgumentsNeverWriteOutsideTheFramebuffer) {
     for (int b : values) {
       Line(a, b, b, a);
       Line(a, a, b, b);
-      Rectangle(a, b, -b, a);
+      Rectangle(a, b, b == INT_MIN ? INT_MAX : -b, a);
       Circle(a, b, b);
       Ellipse(b, a, 0, 360, a, b);
       Bar(a, b, a, b);

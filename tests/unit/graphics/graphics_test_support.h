@@ -24,10 +24,9 @@ class GraphicsTest : public ::testing::Test {
 // The lit (non-black) pixels of the screen.
 inline std::set<Point> LitPixels() {
   std::set<Point> lit;
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    for (int x = 0; x < kGraphicsWidth; ++x) {
-      if (Display().Pixel(x, y) != 0) lit.emplace(x, y);
-    }
+  const auto& pixels = Display().pixels;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != 0) lit.emplace(i % kGraphicsWidth, i / kGraphicsWidth);
   }
   return lit;
 }

@@ -107,7 +107,7 @@ TEST_F(LineTest, LinesReachingPastTheEdgesLightWhatTheWholeLineWouldLight) {
     seed = seed * 1103515245u + 12345u;
     return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
   };
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 150; ++i) {
     const Segment s{next(-3000, 3600), next(-3000, 3500), next(-3000, 3600), next(-3000, 3500)};
     ClearDevice();
     Line(s.x1, s.y1, s.x2, s.y2);

@@ -67,20 +67,30 @@ TEST_F(OutlineTest, CirclesAreSymmetricRoundAndClosed) {
 }
 
 TEST_F(OutlineTest, EllipsesAreSymmetricReachTheirRadiiAndAreClosed) {
-  for (int a = 1; a <= 40; ++a) {
-    for (int b = 1; b <= 40; ++b) {
-      SCOPED_TRACE(::testing::Message() << a << " x " << b);
-      ClearDevice();
-      Ellipse(kCx, kCy, 0, 360, a, b);
-      const std::set<Point> points = Offsets(kCx, kCy);
-      for (const auto& [x, y] : points) {
-        ASSERT_TRUE(points.count({-x, y}) && points.count({x, -y}));
-        ASSERT_LE(std::abs(x), a);
-        ASSERT_LE(std::abs(y), b);
-      }
-      ASSERT_TRUE(points.count({a, 0}) && points.count({0, b}));
-      ASSERT_TRUE(HoldsAFill(a, b));
+  // Every small pair of radii, and thin ellipses (where rounding could open gaps) up to
+  // the size of deep-sky symbols.
+  std::vector<std::pair<int, int>> radii;
+  for (int a = 1; a <= 16; ++a) {
+    for (int b = 1; b <= 16; ++b) radii.emplace_back(a, b);
+  }
+  for (int a = 17; a <= 90; a += 3) {
+    for (int b : {1, 2, 3, 5, 8, a / 2, a - 1}) {
+      radii.emplace_back(a, b);
+      radii.emplace_back(b, a);
     }
+  }
+  for (const auto& [a, b] : radii) {
+    SCOPED_TRACE(::testing::Message() << a << " x " << b);
+    ClearDevice();
+    Ellipse(kCx, kCy, 0, 360, a, b);
+    const std::set<Point> points = Offsets(kCx, kCy);
+    for (const auto& [x, y] : points) {
+      ASSERT_TRUE(points.count({-x, y}) && points.count({x, -y}));
+      ASSERT_LE(std::abs(x), a);
+      ASSERT_LE(std::abs(y), b);
+    }
+    ASSERT_TRUE(points.count({a, 0}) && points.count({0, b}));
+    ASSERT_TRUE(HoldsAFill(a, b));
   }
 }
 
