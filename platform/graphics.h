@@ -13,7 +13,11 @@ inline constexpr int kDriverVga = 9;
 inline constexpr int kModeVgaHi = 2;
 inline constexpr int kEmptyFill = 0;
 inline constexpr int kSolidFill = 1;
+inline constexpr int kCopyPut = 0;
 inline constexpr int kXorPut = 1;
+inline constexpr int kOrPut = 2;
+inline constexpr int kAndPut = 3;
+inline constexpr int kNotPut = 4;  // the stored block inverted, copied
 
 // Switches to graphics mode, cleared to black; drawing colour 15, solid fill in 15.
 void InitGraph(int driver, int mode, std::string_view driverPath);
