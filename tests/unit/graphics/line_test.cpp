@@ -11,41 +11,29 @@ namespace {
 
 // Bresenham's line as a textbook writes it, on an unbounded plane: walked from the left
 // end (flat lines) or the top end (steep lines), stepping the minor axis when the error
-// term is greater than zero.
+// term is greater than zero. A steep line is the flat one with x and y exchanged.
 std::set<Point> ReferenceLine(long long x1, long long y1, long long x2, long long y2) {
-  std::set<Point> points;
-  const long long dx = std::llabs(x2 - x1);
+  const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+  if (steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const long long dx = x2 - x1;
   const long long dy = std::llabs(y2 - y1);
-  if (dx >= dy) {
-    if (x1 > x2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
+  const long long step = y2 >= y1 ? 1 : -1;
+  std::set<Point> points;
+  long long error = 2 * dy - dx;
+  for (long long x = x1, y = y1; x <= x2; ++x) {
+    points.emplace(steep ? Point{y, x} : Point{x, y});
+    if (error > 0) {
+      y += step;
+      error -= 2 * dx;
     }
-    const long long step = y2 >= y1 ? 1 : -1;
-    long long error = 2 * dy - dx;
-    for (long long x = x1, y = y1; x <= x2; ++x) {
-      points.emplace(x, y);
-      if (error > 0) {
-        y += step;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
-    }
-  } else {
-    if (y1 > y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    const long long step = x2 >= x1 ? 1 : -1;
-    long long error = 2 * dx - dy;
-    for (long long y = y1, x = x1; y <= y2; ++y) {
-      points.emplace(x, y);
-      if (error > 0) {
-        x += step;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-    }
+    error += 2 * dy;
   }
   return points;
 }
