@@ -1,13 +1,141 @@
-#include "map/map_layers.h"
 #include "map/projection.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "map/map_view.h"
 
 namespace vorna {
 
-// Not built yet.
+namespace {
+
+constexpr double kFullCircle = 36000000.0;
+constexpr double kPole = 9000000.0;
+constexpr double kUnitsPerDegree = 100000.0;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr double kUnitsPerRadian = 18000000.0 / std::numbers::pi;
+
+// Round half away from zero into a whole number of type T, held at T's limits: a
+// position far beyond them keeps its side instead of wrapping around. A NaN (which the
+// formulas below cannot produce from finite input) becomes 0.
+template <typename T>
+T RoundSaturated(double value) {
+  constexpr double kLow = static_cast<double>(std::numeric_limits<T>::min());
+  // The largest double below T's maximum plus one: a power of two, exactly representable.
+  constexpr double kHighExclusive = -kLow;
+  double rounded = std::round(value);
+  if (!(rounded == rounded)) return 0;
+  if (rounded <= kLow) return std::numeric_limits<T>::min();
+  if (rounded >= kHighExclusive) return std::numeric_limits<T>::max();
+  return static_cast<T>(rounded);
+}
+
+double CentreX() { return mapView.screenMaxX / 2.0; }
+double CentreY() { return mapView.screenMaxY / 2.0; }
+
+// Row of the north pole in the north branch.
+double NorthPoleRow() { return CentreY() - (kPole - mapView.centreDec) / kUnitsPerDegree * mapView.scale; }
+// poleY' of the south branch; the south pole itself lies at H - poleY'.
+double SouthPoleRowFromBottom() {
+  return CentreY() - (mapView.centreDec + kPole) / kUnitsPerDegree * mapView.scale;
+}
+
+std::int64_t RectangularX(double ra) {
+  return RoundSaturated<std::int64_t>(CentreX() - (ra - mapView.centreRa) / kUnitsPerDegree * mapView.scale);
+}
+
+// Turns (x - cx) over a denominator into the angle from the central meridian. On the
+// pole's own row the denominator is 0: the angle is then the limit of the arctangent,
+// a quarter turn towards the pixel's side, which places the pixel on that row at its
+// true distance from the pole.
+double MeridianAngle(double dx, double dy) {
+  if (dy == 0.0) return std::copysign(std::numbers::pi / 2.0, dx);
+  return std::atan(dx / dy);
+}
+
+}  // namespace
+
 std::int32_t MaxLong(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
 std::int32_t MinLong(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
 bool InEquatorialBand(std::int32_t dec) { return dec > -4000000 && dec < 4000000; }
-void SkyToScreen(std::int32_t, std::int32_t, std::int64_t& x, std::int64_t& y) { x = y = 0; }
-void ScreenToSky(std::int16_t, std::int16_t, std::int32_t&, std::int32_t&) {}
+
+void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) {
+  const double cx = CentreX();
+  const double cy = CentreY();
+  const double scale = mapView.scale;
+  const double centreRa = mapView.centreRa;
+
+  if (InEquatorialBand(mapView.centreDec)) {
+    x = RectangularX(ra);
+    y = RoundSaturated<std::int64_t>(cy - (static_cast<double>(dec) - mapView.centreDec) / kUnitsPerDegree * scale);
+    // Near RA 0 the view shows both ends of the circle: bring a point from the far end
+    // over to the side of the view where it belongs.
+    const std::int32_t widthUnits = static_cast<std::int32_t>(mapView.screenMaxX) * 100000;
+    const double halfWidth = widthUnits / 2.0 / scale;
+    if (centreRa - halfWidth < 0.0) {
+      if (ra > centreRa + halfWidth) x = RectangularX(static_cast<double>(ra) - kFullCircle);
+    } else if (centreRa + halfWidth > kFullCircle) {
+      if (ra < centreRa - halfWidth) x = RectangularX(static_cast<double>(ra) + kFullCircle);
+    }
+    return;
+  }
+
+  const double angle = (centreRa - ra) / kUnitsPerDegree * kRadiansPerDegree;
+  if (dec > 0) {
+    const double r = (kPole - dec) / kUnitsPerDegree;
+    x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
+    y = RoundSaturated<std::int64_t>(NorthPoleRow() + r * std::cos(angle) * scale);
+  } else {
+    const double r = (dec + kPole) / kUnitsPerDegree;
+    x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
+    // Rounded before the subtraction from H: the centre itself lands on row 239.
+    const std::int64_t fromBottom = RoundSaturated<std::int64_t>(SouthPoleRowFromBottom() + r * std::cos(angle) * scale);
+    y = fromBottom <= std::numeric_limits<std::int64_t>::min() + mapView.screenMaxY
+            ? std::numeric_limits<std::int64_t>::max()
+            : mapView.screenMaxY - fromBottom;
+  }
+}
+
+void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t& dec) {
+  // Both centre values are read before either result is written: the caller may pass
+  // the centre fields themselves as the results.
+  const std::int32_t centreRa = mapView.centreRa;
+  const std::int32_t centreDec = mapView.centreDec;
+  const double scale = mapView.scale;
+  std::int32_t newRa = 0;
+  std::int32_t newDec = 0;
+
+  if (InEquatorialBand(centreDec)) {
+    newRa = RoundSaturated<std::int32_t>(
+        (centreRa * scale + mapView.screenMaxX * 50000.0 - x * kUnitsPerDegree) / scale);
+    newDec = RoundSaturated<std::int32_t>(
+        (centreDec * scale + mapView.screenMaxY * 50000.0 - y * kUnitsPerDegree) / scale);
+    if (newRa > 36000000) {
+      newRa -= 36000000;
+    } else if (newRa < 0) {
+      newRa += 36000000;
+    }
+  } else {
+    // The polar branch follows the centre's hemisphere. RA is left as it comes, up to a
+    // quarter circle outside 0..36,000,000; a point beyond the pole keeps the RA the
+    // arctangent gives (turned by 12 hours) and its declination folded back.
+    const double dx = x - CentreX();
+    const bool north = centreDec > 0;
+    const double dy = north ? y - NorthPoleRow() : mapView.screenMaxY - y - SouthPoleRowFromBottom();
+    const double angle = MeridianAngle(dx, dy);
+    newRa = centreRa - RoundSaturated<std::int32_t>(angle * kUnitsPerRadian);
+    const double distance = dx * kUnitsPerDegree / (std::sin(angle) * scale);
+    if (north) {
+      newDec = RoundSaturated<std::int32_t>(kPole - distance);
+      if (newDec > 9000000) newDec = 18000000 - newDec;
+    } else {
+      newDec = RoundSaturated<std::int32_t>(distance - kPole);
+      if (newDec < -9000000) newDec = -18000000 - newDec;
+    }
+  }
+  ra = newRa;
+  dec = newDec;
+}
 
 }  // namespace vorna
