@@ -36,14 +36,18 @@ double Power(double x, double y) { return std::exp(y * std::log(x)); }
 
 TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDifference, std::uint16_t positionAngle,
                            int screenMaxY) {
-  TelescopeLayout layout;
-  const double s = separation / 10.0;
-  double k = 0.1;
+  // The image scale is 0.1" a pixel times 2^doublings. Half the field height, screenMaxY
+  // times the scale over 2, covers the separation (tenths of an arc-second) when
+  // screenMaxY * 2^doublings > 2 * separation; compared this way the test is exact, and
+  // the separation in pixels, separation / 2^doublings, is too.
+  const double twiceSeparation = 2.0 * separation;
+  auto halfFieldCovers = [&](int doublings) { return std::ldexp(screenMaxY, doublings) > twiceSeparation; };
+  int doublings = 0;
   // Magnify less until half the field height covers more than the separation.
-  if (screenMaxY * k / 2 < s) {
+  if (std::ldexp(screenMaxY, 0) < twiceSeparation) {
     do {
-      k *= 2;
-    } while (!(screenMaxY * k / 2 > s));
+      ++doublings;
+    } while (!halfFieldCovers(doublings));
   }
   const double f = Power(kGrowth, static_cast<double>(RoundHalfAway(magnitudeDifference / 100.0)));
   int r1 = kStartRadius;
@@ -56,20 +60,21 @@ TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDiffe
     r1 = grown;
     r2 = CompanionRadius(r1, f);
   }
-  // Keep the discs apart, once: more magnification while the pair still fits, else
+  // Keep the discs apart, once: twice the magnification while the pair still fits, else
   // smaller discs.
-  if (r1 + r2 > s / k) {
-    if (screenMaxY * (k / 2) / 2 > s) {
-      k /= 2;
+  if (r1 + r2 > std::ldexp(separation, -doublings)) {
+    if (halfFieldCovers(doublings - 1)) {
+      --doublings;
     } else {
       r1 = static_cast<int>(RoundHalfAway(r1 / kGrowth));
       r2 = CompanionRadius(r1, f);
     }
   }
-  const double d = s / k;
+  const double d = std::ldexp(separation, -doublings);
   const double theta = positionAngle * std::numbers::pi / 180.0;
-  layout.imageScale = k;
-  layout.fieldOfView = static_cast<int>(RoundHalfAway(screenMaxY * k));
+  TelescopeLayout layout;
+  layout.imageScale = std::ldexp(0.1, doublings);
+  layout.fieldOfView = static_cast<int>(RoundHalfAway(std::ldexp(screenMaxY, doublings) / 10.0));
   layout.primaryRadius = r1;
   layout.companionRadius = r2;
   layout.companionX = static_cast<int>(screenMaxY / 2.0 + d * std::cos(theta));

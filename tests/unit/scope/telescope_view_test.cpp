@@ -58,10 +58,11 @@ TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
     for (int positionAngle : {0, 45, 90, 135, 180, 270, 999}) {
       const TelescopeLayout layout = LayOutPair(static_cast<std::uint16_t>(separation), 0,
                                                 static_cast<std::uint16_t>(positionAngle), 479);
-      // The field circle is centred on (239, 239) with radius 239; the truncated centre
-      // may lie up to half a pixel beyond it.
+      // The field circle is centred on (239, 239) with radius 239; the companion is
+      // placed about (239.5, 239.5) and truncated, which may take it a pixel further.
       const double distance = std::hypot(layout.companionX - 239, layout.companionY - 239);
-      ASSERT_LT(distance, 239.5) << separation << " at " << positionAngle;
+      ASSERT_LT(distance, 240.0) << separation << " at " << positionAngle;
+      ASSERT_LT(layout.companionX, 479) << "on the divider";
     }
   }
 }
