@@ -1,10 +1,106 @@
 #include "catalogue/catalogue_list.h"
 
+#include <cstdint>
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/list_export.h"
+#include "catalogue/list_row.h"
+#include "map/sky_map.h"
+#include "platform/text_screen.h"
+#include "shell/input.h"
 #include "shell/program_state.h"
 
 namespace vorna {
+namespace {
 
-// Not built yet: returns to the caller at once.
-void ShowCatalogueList() { returnToMenu = true; }
+// The scroll bar is laid out for the delivered catalogue of 27 pages.
+constexpr int kLaidOutPageCount = 27;
+
+std::int16_t pairCount = 0;
+std::uint16_t pageCount = 1;
+std::uint16_t currentPage = 1;
+std::int16_t selectedPair = 1;
+std::uint16_t shownPage = 1;
+
+int ThumbRow() {
+  if (pageCount == kLaidOutPageCount) {
+    if (currentPage == kLaidOutPageCount) return 23;
+    return currentPage * (pageCount / 23) + 1 - currentPage / 6;
+  }
+  // Other catalogue sizes: the thumb moves evenly down the track, rows 2 to 23.
+  if (pageCount <= 1) return kListFirstRow;
+  return kListFirstRow + (currentPage - 1) * (kListLastRow - 1 - kListFirstRow) / (pageCount - 1);
+}
+
+void DrawPair(std::int16_t n, bool highlighted) {
+  int row = ListScreenRow(n, currentPage);
+  if (row == 0 || n < 1 || n > pairCount) return;
+  DrawListRow(ReadCatalogueRecord(n), row, highlighted);
+}
+
+void DrawPage() {
+  DrawListFrame(ListStatusLine(currentPage, pageCount, pairCount, false));
+  SetTextColour(15);
+  int thumbRow = ThumbRow();
+  DrawScrollThumb(thumbRow);
+  for (int i = 1; i <= kListPageRows; ++i) {
+    std::int64_t n = std::int64_t{currentPage - 1} * kListPageRows + i;
+    if (n <= pairCount) DrawListRow(ReadCatalogueRecord(n), ListScreenRow(n, currentPage), false);
+  }
+  DrawPair(selectedPair, true);
+  GoTo(kScrollBarColumn, thumbRow);
+  ShowMousePointer();
+  shownPage = currentPage;
+}
+
+// Moves the highlight to `next`. One row beyond an edge of the page shown turns the page;
+// otherwise the two rows are redrawn where they are on the page.
+void MoveSelection(std::int16_t next) {
+  std::int16_t previous = selectedPair;
+  selectedPair = next;
+  int row = static_cast<int>(selectedPair - std::int64_t{currentPage - 1} * kListPageRows + 1);
+  if (row == kListLastRow + 1) {
+    ++currentPage;
+  } else if (row == kListFirstRow - 1) {
+    --currentPage;
+  } else {
+    DrawPair(previous, false);
+    DrawPair(selectedPair, true);
+  }
+}
+
+}  // namespace
+
+void ShowCatalogueList() {
+  OpenCatalogue();
+  pairCount = static_cast<std::int16_t>(ReadCatalogueHeader());
+  pageCount = pairCount > 0 ? static_cast<std::uint16_t>((pairCount + kListPageRows - 1) / kListPageRows) : 1;
+  currentPage = 1;
+  selectedPair = 1;
+
+  for (;;) {
+    DrawPage();
+    std::uint8_t key = 32;
+    do {
+      WaitForListEvent();
+      key = inputState.keyCode;
+      if (key == 80 && selectedPair < pairCount) MoveSelection(static_cast<std::int16_t>(selectedPair + 1));
+      if (key == 72 && selectedPair > 1) MoveSelection(static_cast<std::int16_t>(selectedPair - 1));
+      if (ClickOnScrollUp() && currentPage > 1) --currentPage;
+      if (ClickOnScrollDown() && currentPage < pageCount) ++currentPage;
+      if (key == 13 && selectedPair <= pairCount) OpenSkyMap(ReadCatalogueRecord(selectedPair).hd);
+    } while (currentPage == shownPage && key != 13 && key != 27 && key != 90 && key != 122);
+
+    HideMousePointer();
+    if (key == 90 || key == 122) ExportCatalogueList();
+    ShowMousePointer();
+    if (key == 27 || key == 90 || key == 122) {
+      inputState.keyCode = 32;
+      returnToMenu = true;
+      CloseCatalogue();
+      return;
+    }
+  }
+}
 
 }  // namespace vorna

@@ -1,9 +1,73 @@
 #include "catalogue/list_export.h"
 
-namespace vorna {
+#include <cstdint>
+#include <string>
 
-// Not built yet.
-void ExportCatalogueList() {}
-void ExportMatchList(std::span<const DoubleStarRecord> /*matches*/, bool /*showPositionAngle*/) {}
+#include "catalogue/catalogue_file.h"
+#include "catalogue/list_row.h"
+#include "platform/cp852.h"
+#include "platform/record_file.h"
+#include "platform/text_screen.h"
+#include "shell/format.h"
+#include "shell/input.h"
+
+namespace vorna {
+namespace {
+
+constexpr int kProgressCells = 75;
+constexpr int kProgressRow = 2;
+constexpr std::string_view kProgressEmpty = "░"_cp;
+constexpr std::string_view kProgressFull = "█"_cp;
+
+TextFileWriter exportFile;
+
+// Creates the file with the layout's header line, then shows the empty progress bar with
+// the cursor on its first cell. The caller has hidden the mouse pointer.
+void BeginExport(ListLayout layout) {
+  exportFile.Create(kExportFileName);
+  exportFile.WriteLine(ListHeader(layout));
+  ClearScreen();
+  WriteLine("Zapisywanie...");
+  for (int i = 0; i < kProgressCells; ++i) WriteText(kProgressEmpty);
+  GoTo(1, kProgressRow);
+}
+
+void FinishExport() {
+  WriteLine();
+  WriteLine("Lista zapisana w pliku lista.txt");
+  exportFile.Close();
+  ReadLine();
+  ShowMousePointer();
+}
+
+}  // namespace
+
+void ExportCatalogueList() {
+  OpenCatalogue();
+  std::int32_t pairCount = ReadCatalogueHeader();
+  BeginExport(ListLayout::kFileWithAngle);
+  for (std::int32_t i = 1; i <= pairCount; ++i) {
+    if (i % 8 == 0) WriteText(kProgressFull);
+    exportFile.WriteLine(ListLine(ReadCatalogueRecord(i), ListLayout::kFileWithAngle));
+  }
+  FinishExport();
+  CloseCatalogue();
+}
+
+void ExportMatchList(std::span<const DoubleStarRecord> matches, bool showPositionAngle) {
+  const ListLayout layout = showPositionAngle ? ListLayout::kFileWithAngle : ListLayout::kFileWithoutAngle;
+  BeginExport(layout);
+  const double cellsPerPair = matches.empty() ? 0.0 : static_cast<double>(kProgressCells) / static_cast<double>(matches.size());
+  for (std::size_t i = 1; i <= matches.size(); ++i) {
+    std::int64_t cells = RoundHalfAway(static_cast<double>(i) * cellsPerPair);
+    HideMousePointer();
+    GoTo(1, kProgressRow);
+    for (std::int64_t c = 0; c < cells; ++c) WriteText(kProgressFull);
+    ShowMousePointer();
+    exportFile.WriteLine(ListLine(matches[i - 1], layout));
+  }
+  exportFile.Write("Znaleziono " + FormatInt(static_cast<std::int64_t>(matches.size())) + std::string(" gwiazd podwójnych"_cp));
+  FinishExport();
+}
 
 }  // namespace vorna

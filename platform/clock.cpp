@@ -1,9 +1,17 @@
 #include "platform/clock.h"
 
+#include "platform/backend.h"
+
 namespace vorna {
 
-// Not built yet.
-SystemDate GetSystemDate() { return {2000, 1, 1, 6}; }
-SystemTime GetSystemTime() { return {0, 0, 0, 0}; }
+SystemDate GetSystemDate() {
+  ClockReading now = CurrentBackend().ReadClock();
+  return {now.year, now.month, now.day, now.weekday};
+}
+
+SystemTime GetSystemTime() {
+  ClockReading now = CurrentBackend().ReadClock();
+  return {now.hour, now.minute, now.second, now.hundredths};
+}
 
 }  // namespace vorna

@@ -1,10 +1,93 @@
 #include "search/search_screen.h"
 
+#include <array>
+
+#include "platform/clock.h"
+#include "platform/cp852.h"
+#include "platform/record_file.h"
+#include "platform/text_screen.h"
+#include "search/match_filter.h"
+#include "search/match_list.h"
+#include "search/result_list.h"
+#include "search/search_criteria.h"
+#include "search/search_form.h"
+#include "settings/observer_settings.h"
+#include "shell/input.h"
 #include "shell/program_state.h"
 
 namespace vorna {
+namespace {
 
-// Not built yet: returns to the caller at once.
-void RunSearchScreen() { returnToMenu = true; }
+// The first use in a run: the site and aperture of the settings, the clock's date and
+// time, and open limits.
+void FillDefaults(const ObserverSettings& s) {
+  SearchCriteria& c = searchCriteria;
+  SystemTime time = GetSystemTime();
+  SystemDate date = GetSystemDate();
+  c.hour = time.hour;
+  c.minute = time.minute;
+  c.second = time.second;
+  c.hundredths = time.hundredths;
+  c.year = date.year;
+  c.month = date.month;
+  c.day = date.day;
+  c.weekday = date.weekday;
+  c.summerTime = c.month >= 3 && c.month <= 10 ? 1 : 0;
+  c.siteLatDeg = s.latDegrees;
+  c.siteLatMin = s.latMinutes;
+  c.siteLatSec = s.latSeconds;
+  c.siteNorth = s.latNorth;
+  c.siteLonDeg = s.lonDegrees;
+  c.siteLonMin = s.lonMinutes;
+  c.siteLonSec = s.lonSeconds;
+  c.siteEast = s.lonEast;
+  c.aperture = s.aperture;
+  c.maxMag1 = 6.0;
+  c.maxMag2 = 8.0;
+  c.maxSeparation = 60;
+  c.constellation = 0;
+  c.sortKey = 1;
+  c.visibleNow = 0;
+  c.wantColourful = 0;
+  c.wantMultiple = 0;
+  c.wantTest = 0;
+  c.showPositionAngle = 1;
+}
+
+void ShowNoMatchMessage() {
+  HideMousePointer();
+  ClearScreen();
+  GoTo(25, 12);
+  WriteText("Nie znaleziono żadnych gwiazd podwójnych."_cp);
+  GoTo(25, 13);
+  WriteText("  Spróbuj zmienić warunki wyszukiwania."_cp);
+  ShowMousePointer();
+  ReadLine();
+}
+
+}  // namespace
+
+void RunSearchScreen() {
+  RecordFile settingsFile(ObserverSettings::kSize);
+  settingsFile.Open(kSettingsFileName, FileAccess::kRead);
+  settingsFile.Seek(0);
+  std::array<std::uint8_t, ObserverSettings::kSize> bytes{};
+  settingsFile.Read(bytes.data());
+  observerSettings = ObserverSettings::Decode(bytes.data());
+  if (searchFirstUse) FillDefaults(observerSettings);
+
+  bool search = RunSearchForm();
+  settingsFile.Close();
+  if (search) {
+    RunSearch();
+    if (matchList.entries.empty()) {
+      ShowNoMatchMessage();
+    } else {
+      ShowResultList();
+    }
+  }
+  returnToMenu = true;
+  searchFirstUse = false;
+}
 
 }  // namespace vorna

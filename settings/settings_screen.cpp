@@ -1,10 +1,160 @@
 #include "settings/settings_screen.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/cp852.h"
+#include "platform/record_file.h"
+#include "platform/text_screen.h"
+#include "settings/observer_settings.h"
+#include "shell/field_editors.h"
+#include "shell/format.h"
+#include "shell/input.h"
 #include "shell/program_state.h"
 
 namespace vorna {
+namespace {
 
-// Not built yet: returns to the caller at once.
-void EditSettings() { returnToMenu = true; }
+constexpr std::string_view kLatitudeLabel = "Szerokość geograficzna: "_cp;
+constexpr std::string_view kLongitudeLabel = "Długość geograficzna: "_cp;
+constexpr std::string_view kApertureLabel = "Apertura teleskopu: ";
+// Degrees, minutes and seconds fields of an angle being typed.
+constexpr std::string_view kAnglePattern = "___° __` __\" "_cp;
+constexpr std::string_view kEmptyAperture = "Apertura teleskopu: ___mm     ";
+constexpr std::string_view kHint = "Używaj strzałek aby wybrac, Enter - zmiana ustawień, Esc - wyjście"_cp;
+
+constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80;
+
+int selectedLine = 1;
+
+std::string Angle(std::uint16_t degrees, std::uint16_t minutes, std::uint16_t seconds) {
+  return FormatInt(degrees) + std::string("° "_cp) + FormatInt(minutes) + "` " + FormatInt(seconds) + "\" ";
+}
+
+void WriteSettingsLine(int line, const std::string& text) {
+  if (line == selectedLine) {
+    SetTextColour(0);
+    SetBackground(15);
+  } else {
+    SetTextColour(15);
+    SetBackground(0);
+  }
+  WriteText(text);
+  SetTextColour(15);
+  SetBackground(0);
+  WriteLine();
+}
+
+void DrawSettings() {
+  const ObserverSettings& s = observerSettings;
+  HideMousePointer();
+  SetTextColour(15);
+  SetBackground(0);
+  ClearScreen();
+  ShowMousePointer();
+  WriteSettingsLine(1, std::string(kLatitudeLabel) + Angle(s.latDegrees, s.latMinutes, s.latSeconds) +
+                           (s.latNorth != 0 ? "N" : "S"));
+  WriteSettingsLine(2, std::string(kLongitudeLabel) + Angle(s.lonDegrees, s.lonMinutes, s.lonSeconds) +
+                           (s.lonEast != 0 ? "E" : "W"));
+  WriteSettingsLine(3, std::string(kApertureLabel) + FormatInt(s.aperture) + "mm");
+  WriteLine();
+  WriteText(kHint);
+}
+
+// Types one angle on `row`: degrees, minutes and seconds in turn, each within its limit
+// (the whole line starts again when one is not), then the hemisphere letter, which Up
+// and Down toggle until Enter.
+void EditAngle(int row, std::string_view label, std::uint16_t& degrees, std::uint16_t maxDegrees,
+               std::uint16_t& minutes, std::uint16_t& seconds, std::uint8_t& flag, char setLetter, char clearLetter) {
+  const int degreesColumn = static_cast<int>(label.size()) + 1;
+  const int minutesColumn = degreesColumn + 5;
+  const int secondsColumn = degreesColumn + 9;
+  const int letterColumn = degreesColumn + 13;
+  const auto letter = [&] { return std::string(1, flag != 0 ? setLetter : clearLetter); };
+  for (;;) {
+    SetTextColour(15);
+    SetBackground(0);
+    GoTo(1, row);
+    WriteText(label);
+    WriteText(kAnglePattern);
+    WriteText(letter());
+    GoTo(degreesColumn, row);
+    EditWordField(degrees);
+    if (degrees > maxDegrees) continue;
+    GoTo(minutesColumn, row);
+    EditWordField(minutes);
+    if (minutes > 60) continue;
+    GoTo(secondsColumn, row);
+    EditWordField(seconds);
+    if (seconds > 60) continue;
+    break;
+  }
+  GoTo(letterColumn, row);
+  for (;;) {
+    ReadKeyBlocking();
+    std::uint8_t key = inputState.keyCode;
+    if (key == kEnter) return;
+    if (key == kUp || key == kDown) {
+      flag = flag != 0 ? 0 : 1;
+      WriteText(letter());
+      GoTo(letterColumn, row);
+    }
+  }
+}
+
+void EditSelectedLine() {
+  ObserverSettings& s = observerSettings;
+  switch (selectedLine) {
+    case 1:
+      EditAngle(1, kLatitudeLabel, s.latDegrees, 90, s.latMinutes, s.latSeconds, s.latNorth, 'N', 'S');
+      break;
+    case 2:
+      EditAngle(2, kLongitudeLabel, s.lonDegrees, 180, s.lonMinutes, s.lonSeconds, s.lonEast, 'E', 'W');
+      break;
+    default:
+      SetTextColour(15);
+      SetBackground(0);
+      GoTo(1, 3);
+      WriteText(kEmptyAperture);
+      GoTo(static_cast<int>(kApertureLabel.size()) + 1, 3);
+      EditWordField(s.aperture);
+      break;
+  }
+}
+
+}  // namespace
+
+void EditSettings() {
+  RecordFile settingsFile(ObserverSettings::kSize);
+  settingsFile.Open(kSettingsFileName, FileAccess::kReadWrite);
+  std::uint8_t record[ObserverSettings::kSize];
+  settingsFile.Seek(0);
+  settingsFile.Read(record);
+  observerSettings = ObserverSettings::Decode(record);
+  selectedLine = 1;
+
+  DrawSettings();
+  for (;;) {
+    ReadKeyBlocking();
+    std::uint8_t key = inputState.keyCode;
+    if (key == kEsc) break;
+    if (key == kUp || key == kDown) {
+      if (key == kUp && selectedLine > 1) --selectedLine;
+      if (key == kDown && selectedLine < 3) ++selectedLine;
+    } else if (key == kEnter) {
+      EditSelectedLine();
+    } else {
+      continue;
+    }
+    DrawSettings();
+  }
+
+  observerSettings.Encode(record);
+  settingsFile.Seek(0);
+  settingsFile.Write(record);
+  settingsFile.Close();
+  returnToMenu = true;
+}
 
 }  // namespace vorna

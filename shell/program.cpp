@@ -1,10 +1,131 @@
 #include "shell/program.h"
 
+#include <string_view>
+
+#include "catalogue/catalogue_list.h"
+#include "map/sky_map.h"
 #include "platform/backend.h"
+#include "platform/cp852.h"
+#include "platform/text_screen.h"
+#include "search/search_screen.h"
+#include "settings/help_screen.h"
+#include "settings/settings_screen.h"
+#include "shell/input.h"
+#include "shell/program_state.h"
+#include "shell/quit_box.h"
+#include "shell/splash.h"
 
 namespace vorna {
 
-// Not built yet.
-[[noreturn]] void RunProgram() { ExitProgram(0); }
+std::uint8_t menuSelection = 1;
+bool quitChoice = false;
+
+namespace {
+
+constexpr int kEntryCount = 6;
+constexpr int kFirstEntryRow = 4;
+constexpr std::int32_t kMapStartHd = 224677;
+
+constexpr std::string_view kEntries[kEntryCount] = {
+    "Wyświetl wszystkie gwiazdy w bazie"_cp, "Wyszukaj gwiazdy w bazie"_cp, "Mapa nieba"_cp,
+    "Ustawenia"_cp,                          "Info"_cp,                     "Koniec"_cp,
+};
+
+// The six entries from row 4 on, the selected one black on light grey (its text only).
+// Leaves the colours at white on black.
+void WriteEntries() {
+  GoTo(1, kFirstEntryRow);
+  for (int n = 1; n <= kEntryCount; ++n) {
+    if (n == menuSelection) {
+      SetTextColour(0);
+      SetBackground(15);
+    }
+    WriteText(kEntries[n - 1]);
+    SetTextColour(15);
+    SetBackground(0);
+    WriteLine();
+  }
+}
+
+void DrawMenuScreen() {
+  SetTextColour(15);
+  SetBackground(0);
+  HideMousePointer();
+  ClearScreen();
+  WriteLine("                            Vorna v.2.0");
+  WriteLine();
+  WriteLine();
+  WriteEntries();
+  WriteLine();
+  WriteLine();
+  SetTextColour(7);
+  WriteLine("Używaj strzałek aby dokonać wyboru, Enter - potwierdzenie"_cp);
+  WriteLine();
+  GoTo(1, kFirstEntryRow);
+  ShowMousePointer();
+}
+
+void RunEntry(int entry) {
+  switch (entry) {
+    case 1:
+      ShowCatalogueList();
+      break;
+    case 2:
+      RunSearchScreen();
+      break;
+    case 3:
+      OpenSkyMap(kMapStartHd);
+      break;
+    case 4:
+      EditSettings();
+      break;
+    case 5:
+      ShowHelp();
+      break;
+  }
+  returnToMenu = true;
+}
+
+bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72 || key == 80; }
+
+}  // namespace
+
+[[noreturn]] void RunProgram() {
+  searchFirstUse = true;
+  ShowMousePointer();
+  inputState.mouseX = inputState.prevMouseX = 1;
+  inputState.mouseY = inputState.prevMouseY = 1;
+  inputState.mouseButtons = inputState.prevMouseButtons = 0;
+  ShowSplash();
+
+  for (;;) {
+    menuSelection = 1;
+    returnToMenu = false;
+    DrawMenuScreen();
+    do {
+      inputState.keyCode = 32;
+      do {
+        PollInput();
+      } while (!EndsMenuWait(inputState.keyCode) && !MouseChanged());
+      if (inputState.mouseButtons == 1) inputState.keyCode = 13;
+      if (inputState.keyCode == 72 && menuSelection > 1) --menuSelection;
+      if (inputState.keyCode == 80 && menuSelection < kEntryCount) ++menuSelection;
+      // Rows 4 to 9 are y 24 to 64 in the driver's grid; columns 1 to 34 are x 0 to 264.
+      bool moved = inputState.mouseX != inputState.prevMouseX || inputState.mouseY != inputState.prevMouseY;
+      if (moved && inputState.mouseX <= 264 && inputState.mouseY >= 24 && inputState.mouseY <= 64 &&
+          inputState.mouseY % 8 == 0) {
+        menuSelection = static_cast<std::uint8_t>((inputState.mouseY - 24) / 8 + 1);
+      }
+      RememberMouse();
+      WriteEntries();
+      GoTo(1, menuSelection + kFirstEntryRow - 1);
+
+      if (inputState.keyCode == 13 && menuSelection <= 5) RunEntry(menuSelection);
+      quitChoice = false;
+      if (inputState.keyCode == 13 && menuSelection == kEntryCount) RunQuitBox();
+      if (quitChoice) ExitProgram(0);
+    } while (!returnToMenu);
+  }
+}
 
 }  // namespace vorna

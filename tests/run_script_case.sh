@@ -10,6 +10,8 @@
 #   setup       optional: shell commands run in the working directory before the script
 #   exit        optional: the expected exit status (default 0)
 #   stderr      optional: the expected standard error, exactly
+#   check       optional: shell commands run in the working directory after the script
+#               (snapshots are in .snaps/); a non-zero status fails the case
 #   expected/   files to compare: snapshot files (NAME.txt, NAME.attr, NAME.png) and any
 #               file the program wrote in its working directory (lista.txt, settings.cfg)
 #
@@ -52,6 +54,10 @@ if [ -f "$case_dir/stderr" ]; then
 elif [ -s "$work/.stderr" ] && [ "$fail" = 1 ]; then
   echo "standard error:"
   head -20 "$work/.stderr"
+fi
+
+if [ -f "$case_dir/check" ]; then
+  (cd "$work" && bash "$case_dir/check") || { echo "check failed"; fail=1; }
 fi
 
 actual_of() {

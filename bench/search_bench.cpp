@@ -1,0 +1,146 @@
+// One complete search (read "doubles.dat", filter, order) with every limit open, over the
+// delivered catalogue and over a synthetic catalogue of 30,000 pairs, for each sort key;
+// and the classic selection sort alone, for comparison.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue/double_star_record.h"
+#include "search/match_filter.h"
+#include "search/match_list.h"
+#include "search/match_order.h"
+#include "search/search_criteria.h"
+
+namespace vorna {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRealCatalogue = fs::path(__FILE__).parent_path().parent_path() / "data" / "doubles.dat";
+
+std::vector<DoubleStarRecord> SyntheticPairs(int count) {
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<DoubleStarRecord> pairs;
+  for (int i = 0; i < count; ++i) {
+    DoubleStarRecord r;
+    r.constellation = std::string(ConstellationAbbreviations[static_cast<std::size_t>(pick(kConstellationCount))]);
+    r.name = "n" + std::to_string(pick(400));
+    r.hd = 1 + pick(240000);
+    r.raHours = static_cast<std::int8_t>(pick(24));
+    r.raMinutes = static_cast<std::uint8_t>(pick(60));
+    r.decDegrees = static_cast<std::int8_t>(pick(179) - 89);
+    r.decMinutes = static_cast<std::uint8_t>(pick(60));
+    r.mag1 = pick(70) / 10.0;
+    r.mag2 = static_cast<double>(r.mag1) + pick(50) / 10.0;
+    r.separation = pick(1200) / 10.0;
+    r.positionAngle = static_cast<std::uint16_t>(pick(360));
+    r.minAperture = static_cast<std::uint16_t>(10 + pick(300));
+    pairs.push_back(r);
+  }
+  return pairs;
+}
+
+// A scratch working directory holding one catalogue file, the current directory while a
+// benchmark runs.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : previous_(fs::current_path()) {
+    dir_ = fs::temp_directory_path() / ("vorna-search-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  ~ScratchDirectory() {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+ private:
+  fs::path previous_, dir_;
+};
+
+void WriteCatalogue(const std::vector<DoubleStarRecord>& pairs) {
+  std::ofstream out("doubles.dat", std::ios::binary | std::ios::trunc);
+  auto put = [&](const DoubleStarRecord& r) {
+    auto bytes = r.Bytes();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  DoubleStarRecord header;
+  header.hd = static_cast<std::int32_t>(pairs.size());
+  put(header);
+  for (const DoubleStarRecord& r : pairs) put(r);
+}
+
+void OpenLimits(int sortKey, bool visibleNow) {
+  searchCriteria = SearchCriteria{};
+  searchCriteria.maxMag1 = 99.0;
+  searchCriteria.maxMag2 = 99.0;
+  searchCriteria.maxSeparation = 65535;
+  searchCriteria.aperture = 65535;
+  searchCriteria.sortKey = static_cast<std::uint8_t>(sortKey);
+  searchCriteria.visibleNow = visibleNow ? 1 : 0;
+  searchCriteria.siteLatDeg = 52;
+  searchCriteria.siteLonDeg = 21;
+  searchCriteria.day = 15;
+  searchCriteria.month = 7;
+  searchCriteria.hour = 23;
+}
+
+void RunSearches(benchmark::State& state) {
+  OpenLimits(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    RunSearch();
+    benchmark::DoNotOptimize(matchList.entries.data());
+  }
+  state.counters["matches"] = static_cast<double>(matchList.entries.size());
+}
+
+void BM_SearchRealCatalogue(benchmark::State& state) {
+  if (!fs::exists(kRealCatalogue)) {
+    state.SkipWithError("data/doubles.dat not found");
+    return;
+  }
+  std::vector<char> bytes;
+  {
+    std::ifstream in(kRealCatalogue, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ScratchDirectory scratch;
+  std::ofstream("doubles.dat", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  RunSearches(state);
+}
+
+void BM_SearchSynthetic30000(benchmark::State& state) {
+  ScratchDirectory scratch;
+  WriteCatalogue(SyntheticPairs(30000));
+  RunSearches(state);
+}
+
+// Arguments: sort key 1..20, then whether only pairs visible now are wanted.
+void AllKeys(benchmark::internal::Benchmark* b) {
+  for (int key = 1; key <= 20; ++key) b->Args({key, 0});
+  b->Args({1, 1});
+  b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_SearchRealCatalogue)->Apply(AllKeys);
+BENCHMARK(BM_SearchSynthetic30000)->Apply(AllKeys);
+
+// The classic selection sort on its own, n entries, sort key 1.
+void BM_ClassicSelectionSort(benchmark::State& state) {
+  std::vector<DoubleStarRecord> pairs = SyntheticPairs(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<DoubleStarRecord> list = pairs;
+    OrderMatchesBySelection(list, 1);
+    benchmark::DoNotOptimize(list.data());
+  }
+}
+BENCHMARK(BM_ClassicSelectionSort)->Arg(600)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace vorna

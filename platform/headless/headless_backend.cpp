@@ -1,1 +1,0 @@
-// The scripted backend (not built yet).

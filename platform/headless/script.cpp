@@ -1,0 +1,198 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+
+#include "platform/cp852.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace vorna {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  std::uint8_t code;
+  bool extended;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", 13, false}, {"Esc", 27, false},  {"Space", 32, false}, {"Backspace", 8, false},
+    {"Tab", 9, false},    {"Up", 72, true},    {"Down", 80, true},   {"Left", 75, true},
+    {"Right", 77, true},  {"Home", 71, true},  {"End", 79, true},    {"PgUp", 73, true},
+    {"PgDn", 81, true},   {"Ins", 82, true},   {"Del", 83, true},    {"F1", 59, true},
+    {"F2", 60, true},     {"F3", 61, true},    {"F4", 62, true},     {"F5", 63, true},
+    {"F6", 64, true},     {"F7", 65, true},    {"F8", 66, true},     {"F9", 67, true},
+    {"F10", 68, true},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Split(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    std::size_t start = pos;
+    while (pos < text.size() && !IsBlank(text[pos])) ++pos;
+    if (pos > start) tokens.push_back(text.substr(start, pos - start));
+  }
+  return tokens;
+}
+
+// A whole decimal number within [low, high].
+template <typename T>
+bool ParseNumber(std::string_view text, T low, T high, T& value) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+// "2024-03-15" and "21:30:00" or "21:30:00.25".
+bool ParseClock(std::string_view date, std::string_view time, ScriptCommand& command) {
+  auto part = [](std::string_view& text, char separator, int digits, int& value) {
+    std::size_t end = text.find(separator);
+    std::string_view field = text.substr(0, end);
+    if (field.size() < 1 || static_cast<int>(field.size()) > digits || !ParseNumber(field, 0, 9999, value)) {
+      return false;
+    }
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return end != std::string_view::npos || separator == '\0';
+  };
+  command.hundredths = 0;
+  bool ok = part(date, '-', 4, command.year) && part(date, '-', 2, command.month) &&
+            part(date, '\0', 2, command.day) && date.empty();
+  if (!ok) return false;
+  std::size_t dot = time.find('.');
+  std::string_view fraction;
+  if (dot != std::string_view::npos) {
+    fraction = time.substr(dot + 1);
+    time = time.substr(0, dot);
+    if (fraction.size() != 2 || !ParseNumber(fraction, 0, 99, command.hundredths)) return false;
+  }
+  ok = part(time, ':', 2, command.hour) && part(time, ':', 2, command.minute) && part(time, '\0', 2, command.second) &&
+       time.empty();
+  return ok && VirtualClock().Set(command.year, command.month, command.day, command.hour, command.minute,
+                                  command.second, command.hundredths);
+}
+
+bool ParseMouse(const std::vector<std::string_view>& tokens, std::uint16_t defaultButtons, MouseStatus& mouse) {
+  if (tokens.size() < 3 || tokens.size() > 4) return false;
+  std::uint16_t buttons = defaultButtons;
+  if (!ParseNumber<std::uint16_t>(tokens[1], 0, 65535, mouse.x) ||
+      !ParseNumber<std::uint16_t>(tokens[2], 0, 65535, mouse.y) ||
+      (tokens.size() == 4 && !ParseNumber<std::uint16_t>(tokens[3], 0, 3, buttons))) {
+    return false;
+  }
+  mouse.buttons = buttons;
+  return true;
+}
+
+// Parses one non-blank, non-comment line; the message is empty on success.
+std::string ParseLine(std::string_view text, ScriptCommand& command) {
+  std::vector<std::string_view> tokens = Split(text);
+  std::string_view verb = tokens[0];
+  if (verb == "key") {
+    command.kind = ScriptCommand::Kind::kKeys;
+    if (tokens.size() == 3 && tokens[1] == "code") {
+      int code = 0;
+      if (!ParseNumber(tokens[2], 0, 255, code)) return "key code needs a number from 0 to 255";
+      command.keys = {static_cast<std::uint8_t>(code)};
+      return {};
+    }
+    if (tokens.size() != 2) return "key needs one key name (or: key code N)";
+    command.keys = KeyCodesOf(tokens[1]);
+    if (command.keys.empty()) return "unknown key \"" + std::string(tokens[1]) + "\"";
+    return {};
+  }
+  if (verb == "type") {
+    command.kind = ScriptCommand::Kind::kKeys;
+    std::size_t start = text.find("type") + 4;
+    if (start < text.size()) ++start;  // the one blank after the command word
+    std::string_view typed = text.substr(start);
+    if (typed.empty()) return "type needs a text";
+    std::size_t pos = 0;
+    while (pos < typed.size()) {
+      char32_t c = DecodeUtf8(typed, pos);
+      int code = UnicodeToCp852(c);
+      if (code < 32) return "type: a character that code page 852 lacks";
+      command.keys.push_back(static_cast<std::uint8_t>(code));
+    }
+    return {};
+  }
+  if (verb == "mouse" || verb == "click") {
+    bool click = verb == "click";
+    command.kind = click ? ScriptCommand::Kind::kClick : ScriptCommand::Kind::kMouse;
+    if (!ParseMouse(tokens, click ? 1 : 0, command.mouse)) {
+      return std::string(verb) + " needs X Y [B]: numbers from 0 to 65535 and buttons 0 to 3";
+    }
+    return {};
+  }
+  if (verb == "idle") {
+    command.kind = ScriptCommand::Kind::kIdle;
+    if (tokens.size() != 2 || !ParseNumber<std::uint64_t>(tokens[1], 0, UINT64_MAX, command.polls)) {
+      return "idle needs a number of polls";
+    }
+    return {};
+  }
+  if (verb == "clock") {
+    command.kind = ScriptCommand::Kind::kClock;
+    if (tokens.size() != 3 || !ParseClock(tokens[1], tokens[2], command)) {
+      return "clock needs a valid YYYY-MM-DD HH:MM:SS[.cc]";
+    }
+    return {};
+  }
+  if (verb == "snap") {
+    command.kind = ScriptCommand::Kind::kSnap;
+    if (tokens.size() != 2) return "snap needs one name";
+    command.name = std::string(tokens[1]);
+    if (command.name.find('/') != std::string::npos || command.name == "." || command.name == "..") {
+      return "snap: the name must be a plain file name";
+    }
+    return {};
+  }
+  return "unknown command \"" + std::string(verb) + "\"";
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> KeyCodesOf(std::string_view name) {
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name == name) {
+      if (key.extended) return {0, key.code};
+      return {key.code};
+    }
+  }
+  std::size_t pos = 0;
+  char32_t c = DecodeUtf8(name, pos);
+  if (pos != name.size() || c == ' ') return {};
+  int code = UnicodeToCp852(c);
+  if (code < 33 || code == 127) return {};
+  return {static_cast<std::uint8_t>(code)};
+}
+
+bool ParseScript(std::string_view text, std::vector<ScriptCommand>& commands, ScriptError& error) {
+  commands.clear();
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') continue;
+    ScriptCommand command;
+    command.line = lineNumber;
+    std::string message = ParseLine(line.substr(first), command);
+    if (!message.empty()) {
+      error = {lineNumber, message};
+      return false;
+    }
+    commands.push_back(std::move(command));
+  }
+  return true;
+}
+
+}  // namespace vorna

@@ -1,0 +1,95 @@
+#include "platform/headless/scripted_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/display.h"
+#include "platform/headless/snapshot.h"
+
+namespace vorna {
+
+ScriptedBackend::ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory)
+    : commands_(std::move(commands)), snapshotDirectory_(std::move(snapshotDirectory)) {}
+
+void ScriptedBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) {
+  do {
+    EmptyPoll(keys);
+  } while (blocking && keys.empty());
+}
+
+void ScriptedBackend::EmptyPoll(std::deque<std::uint8_t>& keys) {
+  readsSinceEmptyPoll_ = 0;
+  if (releasePending_) {
+    mouse_.buttons = 0;
+    releasePending_ = false;
+  }
+  if (pollsToWait_ > 0) {
+    --pollsToWait_;
+    return;
+  }
+  if (next_ == commands_.size()) Fail(kExitScriptEnded, "the script ended while the program waits for input");
+  const ScriptCommand& command = commands_[next_++];
+  pollsToWait_ = 1;
+  Apply(command, keys);
+}
+
+void ScriptedBackend::Apply(const ScriptCommand& command, std::deque<std::uint8_t>& keys) {
+  switch (command.kind) {
+    case ScriptCommand::Kind::kKeys:
+      keys.insert(keys.end(), command.keys.begin(), command.keys.end());
+      break;
+    case ScriptCommand::Kind::kMouse:
+      mouse_ = command.mouse;
+      break;
+    case ScriptCommand::Kind::kClick:
+      mouse_ = command.mouse;
+      releasePending_ = true;
+      break;
+    case ScriptCommand::Kind::kIdle:
+      pollsToWait_ = std::max<std::uint64_t>(command.polls, 1);
+      break;
+    case ScriptCommand::Kind::kClock:
+      clock_.Set(command.year, command.month, command.day, command.hour, command.minute, command.second,
+                 command.hundredths);
+      break;
+    case ScriptCommand::Kind::kSnap: {
+      std::string failedPath;
+      if (!WriteSnapshot(Display(), snapshotDirectory_, command.name, failedPath)) {
+        Fail(kExitBadScript, "script line " + std::to_string(command.line) + ": cannot write " + failedPath);
+      }
+      break;
+    }
+  }
+}
+
+MouseStatus ScriptedBackend::ReadMouse() {
+  if (++readsSinceEmptyPoll_ >= kRunawayPolls) {
+    Fail(kExitRunaway, "the program polled " + std::to_string(kRunawayPolls) +
+                           " times without the script advancing (a runaway loop)");
+  }
+  return mouse_;
+}
+
+void ScriptedBackend::Delay(unsigned milliseconds) { clock_.Advance(milliseconds); }
+
+ClockReading ScriptedBackend::ReadClock() { return clock_.Read(); }
+
+void ScriptedBackend::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  if (next_ < commands_.size()) {
+    std::fprintf(stderr, "vorna-headless: the program ended; script lines from line %d on were ignored\n",
+                 commands_[next_].line);
+    std::fflush(stderr);
+  }
+}
+
+[[noreturn]] void ScriptedBackend::Fail(int code, const std::string& message) {
+  shutDown_ = true;
+  std::fprintf(stderr, "vorna-headless: %s\n", message.c_str());
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+}  // namespace vorna

@@ -1,0 +1,36 @@
+// Snapshots of the display: the text screen as UTF-8 text plus an attribute map, the
+// graphics screen as an 8-bit indexed PNG with the VGA palette.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace vorna {
+
+// 25 lines of 80 characters, each cell's code page 852 byte as UTF-8.
+std::string TextSnapshot(const DisplayState& display);
+// 25 lines of 80 "fb" hex pairs, then "cursor C R" and "pointer shown|hidden".
+std::string AttributeSnapshot(const DisplayState& display);
+
+// An image of palette indices, row-major.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> indices;
+};
+
+// Writes an 8-bit palette PNG with the 16 VGA colours. False on any failure.
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image);
+// Reads a palette PNG (any bit depth) into its indices. False, with a reason, when the
+// file cannot be read or is not palette-indexed.
+bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);
+
+// NAME.txt and NAME.attr in text mode, NAME.png in graphics mode, in `directory`.
+// False with the failing path when a file cannot be written.
+bool WriteSnapshot(const DisplayState& display, const std::string& directory, const std::string& name,
+                   std::string& failedPath);
+
+}  // namespace vorna

@@ -1,0 +1,27 @@
+// The headless driver's clock: set by the script, moved only by the program's delays.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+
+namespace vorna {
+
+class VirtualClock {
+ public:
+  // False (and no change) for a date or time that does not exist.
+  bool Set(int year, int month, int day, int hour, int minute, int second, int hundredths);
+  void Advance(unsigned milliseconds) { milliseconds_ += milliseconds; }
+  ClockReading Read() const;
+
+ private:
+  // Milliseconds since 1970-01-01 00:00:00 (proleptic Gregorian calendar).
+  std::int64_t milliseconds_ = 946684800000;  // 2000-01-01 00:00:00, a Saturday
+};
+
+// Days since 1970-01-01 of a Gregorian date, and back.
+std::int64_t DaysFromCivil(int year, int month, int day);
+void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
+bool IsValidDate(int year, int month, int day);
+
+}  // namespace vorna

@@ -1,0 +1,172 @@
+#include "search/match_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string_view>
+#include <utility>
+
+#include "catalogue/real6.h"
+
+namespace vorna {
+namespace {
+
+// Byte by byte as unsigned code page 852 codes; on a common prefix the shorter is smaller.
+int CompareText(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+template <typename T>
+int CompareValues(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The difference as the program's 6-byte reals hold it, so that equal differences of
+// catalogue magnitudes compare equal.
+double HeldMagnitudeDifference(const DoubleStarRecord& r) { return Real6(MagnitudeDifference(r)); }
+
+void Reverse(std::vector<DoubleStarRecord>& matches) { std::reverse(matches.begin(), matches.end()); }
+
+bool IsTextKey(int sortKey) { return sortKey <= 4; }
+
+// The key of a numeric sort key as a real: every whole-number key fits exactly.
+double NumericKey(const DoubleStarRecord& r, int sortKey) {
+  switch ((sortKey + 1) / 2) {
+    case 3: return r.hd;
+    case 4: return RightAscensionHours(r);
+    case 5: return DeclinationDegrees(r);
+    case 6: return r.mag1;
+    case 7: return r.mag2;
+    case 8: return HeldMagnitudeDifference(r);
+    case 9: return r.separation;
+    case 10: return r.minAperture;
+    default: return 0.0;
+  }
+}
+
+// Ranks that order like the keys, equal keys sharing a rank, turned round for the keys
+// that select the smallest, so that the selection always takes the highest rank. Each
+// key is worked out once per entry.
+std::vector<std::int64_t> SelectionRanks(const std::vector<DoubleStarRecord>& matches, int sortKey) {
+  std::size_t n = matches.size();
+  std::vector<double> numbers(n);
+  if (!IsTextKey(sortKey)) {
+    for (std::size_t i = 0; i < n; ++i) numbers[i] = NumericKey(matches[i], sortKey);
+  }
+  auto compare = [&](std::size_t a, std::size_t b) {
+    if (IsTextKey(sortKey)) return CompareSortKey(matches[a], matches[b], sortKey);
+    return CompareValues(numbers[a], numbers[b]);
+  };
+  std::vector<std::size_t> byKey(n);
+  std::iota(byKey.begin(), byKey.end(), std::size_t{0});
+  std::sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+  std::vector<std::int64_t> rank(n);
+  std::int64_t current = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && compare(byKey[i - 1], byKey[i]) != 0) ++current;
+    rank[byKey[i]] = SelectsSmallest(sortKey) ? -current : current;
+  }
+  return rank;
+}
+
+// A tournament tree over list positions answering "where is the first highest rank".
+// Each leaf packs its rank and position into one number that is larger for a higher
+// rank and, among equal ranks, for a lower position, so every node is the larger of its
+// two children.
+class FirstHighest {
+ public:
+  explicit FirstHighest(const std::vector<std::int64_t>& rank) : offset_(static_cast<std::int64_t>(rank.size()) + 1) {
+    while (leaves_ < rank.size()) leaves_ *= 2;
+    node_.assign(2 * leaves_, kDone);
+    for (std::size_t i = 0; i < rank.size(); ++i) node_[leaves_ + i] = Pack(rank[i], i);
+    for (std::size_t node = leaves_ - 1; node >= 1; --node) node_[node] = std::max(node_[2 * node], node_[2 * node + 1]);
+  }
+  std::size_t Position() const { return kLowestPosition - static_cast<std::size_t>(node_[1] & 0xFFFFFFFFu); }
+  std::int64_t Rank(std::size_t position) const {
+    return static_cast<std::int64_t>(node_[leaves_ + position] >> 32) - offset_;
+  }
+  // Marks a position as settled: it is never picked again.
+  void Settle(std::size_t position) { Update(position, kDone); }
+  void Set(std::size_t position, std::int64_t rank) { Update(position, Pack(rank, position)); }
+
+ private:
+  static constexpr std::uint64_t kDone = 0;
+  static constexpr std::size_t kLowestPosition = 0xFFFFFFFFu;
+
+  std::uint64_t Pack(std::int64_t rank, std::size_t position) const {
+    return (static_cast<std::uint64_t>(rank + offset_) << 32) | (kLowestPosition - position);
+  }
+  void Update(std::size_t position, std::uint64_t value) {
+    std::size_t node = leaves_ + position;
+    node_[node] = value;
+    for (node /= 2; node >= 1; node /= 2) node_[node] = std::max(node_[2 * node], node_[2 * node + 1]);
+  }
+
+  std::int64_t offset_;  // makes every rank positive
+  std::size_t leaves_ = 1;
+  std::vector<std::uint64_t> node_;
+};
+
+}  // namespace
+
+bool SelectsSmallest(int sortKey) { return sortKey == 19 || sortKey == 20; }
+
+bool ReversesAfterSelection(int sortKey) {
+  switch (sortKey) {
+    case 1: case 3: case 5: case 7: case 9: case 11: case 13: case 16: case 17: case 20: return true;
+    default: return false;
+  }
+}
+
+int CompareSortKey(const DoubleStarRecord& a, const DoubleStarRecord& b, int sortKey) {
+  if (sortKey <= 2) return CompareText(a.constellation, b.constellation);
+  if (sortKey <= 4) return CompareText(a.name, b.name);
+  return CompareValues(NumericKey(a, sortKey), NumericKey(b, sortKey));
+}
+
+void OrderMatchesBySelection(std::vector<DoubleStarRecord>& matches, int sortKey) {
+  Reverse(matches);
+  int wanted = SelectsSmallest(sortKey) ? -1 : 1;
+  std::size_t n = matches.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    std::size_t best = i;
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (CompareSortKey(matches[j], matches[best], sortKey) * wanted > 0) best = j;
+    }
+    if (best != i) std::swap(matches[i], matches[best]);
+  }
+  if (ReversesAfterSelection(sortKey)) Reverse(matches);
+}
+
+// Runs the very same passes as the classic method, exchanges included, but finds each
+// pass's pick in a tournament tree instead of scanning the rest of the list.
+void OrderMatches(std::vector<DoubleStarRecord>& matches, int sortKey) {
+  Reverse(matches);
+  std::size_t n = matches.size();
+  if (n >= 2) {
+    FirstHighest tree(SelectionRanks(matches, sortKey));
+    std::vector<std::size_t> order(n);  // order[i]: index in `matches` of the entry now at i
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      std::size_t best = tree.Position();
+      if (best != i) {
+        std::swap(order[i], order[best]);
+        tree.Set(best, tree.Rank(i));
+      }
+      tree.Settle(i);
+    }
+    std::vector<DoubleStarRecord> ordered;
+    ordered.reserve(n);
+    for (std::size_t index : order) ordered.push_back(std::move(matches[index]));
+    matches = std::move(ordered);
+  }
+  if (ReversesAfterSelection(sortKey)) Reverse(matches);
+}
+
+}  // namespace vorna

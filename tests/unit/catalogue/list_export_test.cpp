@@ -1,0 +1,107 @@
+#include "catalogue/list_export.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/cp852.h"
+#include "tests/unit/catalogue/make_pair.h"
+#include "platform/display.h"
+#include "platform/text_screen.h"
+#include "shell/input.h"
+
+namespace vorna {
+namespace {
+
+// Runs the export in a fresh directory, the user pressing Enter at its closing message,
+// and returns what it wrote.
+class MatchListExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vorna-export-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(directory_);
+  }
+
+  std::string Export(const std::vector<DoubleStarRecord>& matches, bool showPositionAngle) {
+    ClearKeyBuffer();
+    PushKey(13);
+    SetTextColour(15);
+    SetBackground(0);
+    while (!Display().PointerShown()) ShowMousePointer();
+    HideMousePointer();
+    ExportMatchList(matches, showPositionAngle);
+    std::ifstream in(kExportFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  static std::string Row(int row) {
+    std::string text;
+    for (int c = 1; c <= kTextColumns; ++c) text += static_cast<char>(Display().Cell(c, row).character);
+    return text;
+  }
+
+  std::filesystem::path directory_, previous_;
+};
+
+// The lines joined by CR LF, the last one without a line ending.
+std::string FileText(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text.append(line).append("\r\n");
+  text.resize(text.size() - 2);
+  return text;
+}
+
+const std::vector<DoubleStarRecord> kMatches = {
+    MakePair("ORI", "del", 36486, 5, 32, 0, 30, 2.2, 6.3, 52.6, 0, 1, 2, 3, 50),
+    MakePair("SCO", "nu", 145502, 16, 12, -19, 28, 6.5, 4.0, 41.1, 337, 0, 1, 0, 60),
+    MakePair("CEP", "xi", 209790, 22, 3, -5, 30, 4.4, 6.5, 1234.5, 359, 0, 0, 0, 65535),
+};
+
+TEST_F(MatchListExport, WithPositionAngle) {
+  EXPECT_EQ(Export(kMatches, true),
+            FileText({
+                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  | PA |aper|atr|"_cp,
+                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |kwt|"_cp,
+                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |337°|60  |   |"_cp,
+                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"359°|65535   |"_cp,
+                "Znaleziono 3 gwiazd podwójnych"_cp,
+            }));
+}
+
+TEST_F(MatchListExport, WithoutPositionAngle) {
+  EXPECT_EQ(Export(kMatches, false),
+            FileText({
+                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|"_cp,
+                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |kwt|"_cp,
+                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |60  |   |"_cp,
+                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"65535   |"_cp,
+                "Znaleziono 3 gwiazd podwójnych"_cp,
+            }));
+}
+
+TEST_F(MatchListExport, ReplacesAnOldFileAndShowsTheProgressScreen) {
+  std::ofstream(kExportFileName) << std::string(5000, 'x');
+  std::string written = Export({kMatches[0]}, true);
+  EXPECT_EQ(written.size(), 81u + 81u + 30u);
+  EXPECT_EQ(Row(1), std::string("Zapisywanie...") + std::string(66, ' '));
+  // One pair fills the whole bar at once.
+  EXPECT_EQ(Row(2), std::string(75, '\xDB') + std::string(5, ' '));
+  EXPECT_EQ(Row(3), std::string("Lista zapisana w pliku lista.txt") + std::string(48, ' '));
+  EXPECT_TRUE(Display().PointerShown());
+}
+
+}  // namespace
+}  // namespace vorna

@@ -1,0 +1,96 @@
+#include "shell/input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/text_screen.h"
+
+namespace vorna {
+namespace {
+
+// A mouse that stands where the test puts it; counts the driver's reads.
+class FakeMouse : public Backend {
+ public:
+  void PollKeyboard(std::deque<std::uint8_t>&, bool) override {}
+  MouseStatus ReadMouse() override {
+    ++reads;
+    return status;
+  }
+  void Delay(unsigned) override {}
+  ClockReading ReadClock() override { return {}; }
+  void Shutdown() override {}
+  MouseStatus status;
+  int reads = 0;
+};
+
+class InputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBackend(&mouse);
+    ClearKeyBuffer();
+    inputState = InputState{};
+  }
+  void TearDown() override { InstallBackend(nullptr); }
+  FakeMouse mouse;
+};
+
+TEST_F(InputTest, PollKeepsTheSecondCodeOfAnExtendedKey) {
+  PushKey(0);
+  PushKey(80);
+  PushKey('P');
+  PollInput();
+  EXPECT_EQ(inputState.keyCode, 80);
+  PollInput();
+  EXPECT_EQ(inputState.keyCode, 'P');  // the capital is indistinguishable from Down
+  inputState.keyCode = 32;
+  PollInput();
+  EXPECT_EQ(inputState.keyCode, 32);  // no key waiting: the value stays
+  EXPECT_EQ(mouse.reads, 9);          // three driver calls per poll
+}
+
+TEST_F(InputTest, PollKeepsTheLowBitsOfYAndButtons) {
+  mouse.status = {632, 0x1B8, 0x101};
+  PollInput();
+  EXPECT_EQ(inputState.mouseX, 632);
+  EXPECT_EQ(inputState.mouseY, 0xB8);
+  EXPECT_EQ(inputState.mouseButtons, 1);
+}
+
+TEST_F(InputTest, ChangesAreMeasuredAgainstTheRememberedMouse) {
+  mouse.status = {1, 1, 0};
+  PollInput();
+  EXPECT_FALSE(MouseChanged());  // start-up values are 1, 1, 0
+  for (MouseStatus moved : {MouseStatus{9, 1, 0}, MouseStatus{1, 9, 0}, MouseStatus{1, 1, 1}}) {
+    mouse.status = moved;
+    PollInput();
+    EXPECT_TRUE(MouseChanged());
+    RememberMouse();
+    EXPECT_FALSE(MouseChanged());
+    PollInput();  // held still, the button down: no new change
+    EXPECT_FALSE(MouseChanged());
+    mouse.status = {1, 1, 0};
+    PollInput();
+    RememberMouse();
+  }
+}
+
+TEST_F(InputTest, BlockingReadTakesTheSecondCode) {
+  for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{72}, std::uint8_t{13}}) PushKey(code);
+  ReadKeyBlocking();
+  EXPECT_EQ(inputState.keyCode, 72);
+  ReadKeyBlocking();
+  EXPECT_EQ(inputState.keyCode, 13);
+  EXPECT_EQ(mouse.reads, 0);
+}
+
+TEST_F(InputTest, PointerShowAndHideUseTheDriverCounter) {
+  Display().pointerLevel = -1;
+  ShowMousePointer();
+  EXPECT_TRUE(Display().PointerShown());
+  HideMousePointer();
+  EXPECT_FALSE(Display().PointerShown());
+}
+
+}  // namespace
+}  // namespace vorna
