@@ -1,7 +1,5 @@
 #include "tests/support/framebuffer_snapshot.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/headless/snapshot.h"
 
 namespace vorna::testing {
 namespace {
@@ -22,58 +21,15 @@ std::string SourcePath(const std::string& path) {
 }
 
 bool WritePng(const std::string& path, const Pixels& pixels) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, kGraphicsWidth, kGraphicsHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    palette[i].red = static_cast<png_byte>(kVgaPalette[i] >> 16);
-    palette[i].green = static_cast<png_byte>(kVgaPalette[i] >> 8);
-    palette[i].blue = static_cast<png_byte>(kVgaPalette[i]);
-  }
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    png_write_row(png, const_cast<png_bytep>(pixels.data() + y * kGraphicsWidth));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  return WriteIndexedPng(path, IndexedImage{kGraphicsWidth, kGraphicsHeight, pixels});
 }
 
-// The palette indices of an 8-bit indexed 640 x 480 PNG; empty when it is not one.
+// The palette indices of a 640 x 480 indexed PNG; empty when it is not one.
 Pixels ReadPng(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  Pixels pixels;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return {};
-  }
-  png_init_io(png, file);
-  png_read_info(png, info);
-  if (png_get_image_width(png, info) == kGraphicsWidth && png_get_image_height(png, info) == kGraphicsHeight &&
-      png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-    png_set_packing(png);  // fewer than 8 bits per index come out as one byte each
-    png_read_update_info(png, info);
-    pixels.resize(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
-    for (int y = 0; y < kGraphicsHeight; ++y) png_read_row(png, pixels.data() + y * kGraphicsWidth, nullptr);
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-  return pixels;
+  IndexedImage image;
+  std::string error;
+  if (!ReadIndexedPng(path, image, error) || image.width != kGraphicsWidth || image.height != kGraphicsHeight) return {};
+  return image.indices;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "map/map_state.h"
 #include "map/map_view.h"
+#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
@@ -67,16 +68,35 @@ TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
   }
 }
 
+// Delivers no key of its own; a wait for a key beyond those the test pushed fails the
+// test and ends the view with Esc instead of hanging.
+class NoMoreKeysBackend : public Backend {
+ public:
+  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
+    if (!blocking) return;
+    ADD_FAILURE() << "waited for a key that never came";
+    keys.push_back(27);
+  }
+  MouseStatus ReadMouse() override { return {}; }
+  void Delay(unsigned) override {}
+  ClockReading ReadClock() override { return {}; }
+  void Shutdown() override {}
+};
+
 class TelescopeViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallBackend(&backend_);
     InitGraph(kDriverVga, kModeVgaHi, "");
     ClearKeyBuffer();
     mapView.screenMaxX = 639;
     mapView.screenMaxY = 479;
     mapView.lastKey = 13;
   }
-  void TearDown() override { ClearKeyBuffer(); }
+  void TearDown() override {
+    ClearKeyBuffer();
+    InstallBackend(nullptr);
+  }
 
   static void Pick(const char* bayer, int flamsteed, int hd, int magnitude) {
     pickedStar = StarZoneRecord{};
@@ -96,6 +116,9 @@ class TelescopeViewTest : public ::testing::Test {
     pickedPair.multiple = static_cast<std::uint8_t>(multiple);
     pickedPair.test = static_cast<std::uint8_t>(test);
   }
+
+ private:
+  NoMoreKeysBackend backend_;
 };
 
 // A close pair magnified twice, with a Bayer name, a position angle and every flag.
