@@ -53,15 +53,17 @@ void DrawPage() {
   shownPage = currentPage;
 }
 
-// Moves the highlight to `next`. One row beyond an edge of the page shown turns the page;
-// otherwise the two rows are redrawn where they are on the page.
-void MoveSelection(std::int16_t next) {
+// Moves the highlight one pair down (+1) or up (-1). When the new pair falls one row
+// below the page shown (or above it, going up) the page turns; otherwise the two rows are
+// redrawn where they are on the page. A selection left off the page by the mouse arrows
+// moves without turning the page.
+void MoveSelection(int step) {
   std::int16_t previous = selectedPair;
-  selectedPair = next;
-  int row = static_cast<int>(selectedPair - std::int64_t{currentPage - 1} * kListPageRows + 1);
-  if (row == kListLastRow + 1) {
+  selectedPair = static_cast<std::int16_t>(selectedPair + step);
+  std::int64_t row = selectedPair - std::int64_t{currentPage - 1} * kListPageRows + 1;
+  if (step > 0 && row == kListLastRow + 1) {
     ++currentPage;
-  } else if (row == kListFirstRow - 1) {
+  } else if (step < 0 && row == kListFirstRow - 1) {
     --currentPage;
   } else {
     DrawPair(previous, false);
@@ -84,8 +86,8 @@ void ShowCatalogueList() {
     do {
       WaitForListEvent();
       key = inputState.keyCode;
-      if (key == 80 && selectedPair < pairCount) MoveSelection(static_cast<std::int16_t>(selectedPair + 1));
-      if (key == 72 && selectedPair > 1) MoveSelection(static_cast<std::int16_t>(selectedPair - 1));
+      if (key == 80 && selectedPair < pairCount) MoveSelection(+1);
+      if (key == 72 && selectedPair > 1) MoveSelection(-1);
       if (ClickOnScrollUp() && currentPage > 1) --currentPage;
       if (ClickOnScrollDown() && currentPage < pageCount) ++currentPage;
       if (key == 13 && selectedPair <= pairCount) OpenSkyMap(ReadCatalogueRecord(selectedPair).hd);

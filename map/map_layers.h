@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "map/star_zone_record.h"
 
@@ -25,6 +26,7 @@ void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star);
 bool ZoneInView(int zone);
 // The top strip with the limiting magnitude and the centre's position.
 void DrawInfoCorner();
+std::string InfoCornerText();
 
 // The two small images of the map, drawn by exclusive-or (twice erases).
 void BuildMarkerSprite();
@@ -34,5 +36,8 @@ void DrawPointer(std::int16_t x, std::int16_t y);
 
 // Left click: picks the nearest visible star, moves the marker, writes the info line.
 void PickStarAt(std::int16_t x, std::int16_t y);
+// The pick's information line for pickedStar; for a double it reads the pair's record
+// from "new/doubles.dat" into pickedPair.
+std::string BuildPickLine();
 
 }  // namespace vorna
