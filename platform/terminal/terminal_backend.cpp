@@ -201,6 +201,7 @@ class TerminalBackend : public Backend {
     if (display.revision == drawnRevision_ && !repaintWanted && !(pointerMoved && display.PointerShown())) return;
     if (repaintWanted) {
       repaintWanted = 0;
+      MeasureTerminal();
       for (ShownCell& cell : shown_) cell = ShownCell{};
       frame_ = "\x1b[0m\x1b[2J";
     }
@@ -214,7 +215,7 @@ class TerminalBackend : public Backend {
       for (int column = 1; column <= kTextColumns; ++column) {
         ShownCell cell = display.mode == DisplayMode::kGraphics ? GraphicsCell(column, row) : TextCell(column, row);
         ShownCell& old = shown_[(row - 1) * kTextColumns + (column - 1)];
-        if (cell == old) continue;
+        if (cell == old || column > width_ || row > height_) continue;  // what a small window cannot show
         old = cell;
         if (row != lastRow || column != lastColumn) {
           frame_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
@@ -229,7 +230,7 @@ class TerminalBackend : public Backend {
         lastColumn = column + 1;
       }
     }
-    if (display.mode == DisplayMode::kText) {
+    if (display.mode == DisplayMode::kText && display.cursorColumn <= width_ && display.cursorRow <= height_) {
       frame_ += "\x1b[" + std::to_string(display.cursorRow) + ";" + std::to_string(display.cursorColumn) + "H\x1b[?25h";
     }
     WriteAll(frame_.data(), frame_.size());
@@ -267,7 +268,18 @@ class TerminalBackend : public Backend {
     return ShownCell{U'\u2580', blockColour(0), blockColour(1)};
   }
 
+  void MeasureTerminal() {
+    winsize size{};
+    width_ = kTextColumns;
+    height_ = kTextRows;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+      width_ = size.ws_col;
+      height_ = size.ws_row;
+    }
+  }
+
   static constexpr int kEscapeWait = 30;
+  int width_ = kTextColumns, height_ = kTextRows;
 
   TerminalInputDecoder decoder_;
   std::deque<std::uint8_t> keysRead_;
