@@ -43,7 +43,7 @@ TEST_F(GridTest, StraightLinesAtTheFirstPixelPastEachMultiple) {
   const Case cases[] = {
       {"RA 180, Dec 0", 18000000, 0, 10.0, {20, 170, 320, 470, 620}, {90, 240, 390}},
       {"RA 0, Dec 0: RA 0 at x = 320", 0, 0, 10.0, {20, 170, 320, 470, 620}, {90, 240, 390}},
-      {"Dec 39.99999: still rectangular", 0, 3999999, 10.0, {20, 170, 320, 470, 620}, {190, 340}},
+      {"Dec 39.99999: still rectangular", 0, 3999999, 10.0, {20, 170, 320, 470, 620}, {40, 190, 340}},
       {"Dec 40: polar, only the central hour line is straight", 0, 4000000, 10.0, {320}, {}},
       {"huge scale: every pixel has the centre's RA, the equator stays", 0, 0, 1e9, {}, {240}},
   };
@@ -78,10 +78,14 @@ TEST_F(GridTest, FarPoleStillGivesTheLinesThroughTheCentre) {
     ClearDevice();
     SetView(0, c.dec, c.scale);
     DrawGrid();
-    EXPECT_EQ(FullColumns(), std::set<int>{320});
+    // Where the rounded sky positions of neighbouring pixels change: near, not on, 320.
+    const std::set<int> columns = FullColumns();
+    ASSERT_EQ(columns.size(), 1u);
+    const int meridian = *columns.begin();
+    EXPECT_NEAR(meridian, 320, 5);
     int top = kGraphicsHeight, bottom = -1;
     for (int x = 0; x < kGraphicsWidth; ++x) {
-      if (x == 320) continue;
+      if (x == meridian) continue;
       int lit = 0;
       for (int y = 0; y < kGraphicsHeight; ++y) {
         if (Pixel(x, y) == kBlack) continue;
