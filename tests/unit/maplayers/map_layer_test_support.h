@@ -54,7 +54,7 @@ class MapLayerTest : public ::testing::Test {
     for (std::size_t i = 0; i < records.size(); ++i) records[i].Encode(bytes.data() + i * Record::kSize);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
   }
 
