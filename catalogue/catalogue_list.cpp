@@ -16,23 +16,24 @@ namespace {
 // The scroll bar is laid out for the delivered catalogue of 27 pages.
 constexpr int kLaidOutPageCount = 27;
 
+// N is read as a signed 16-bit number: the low half of the header's 32-bit field.
 std::int16_t pairCount = 0;
-std::uint16_t pageCount = 1;
-std::uint16_t currentPage = 1;
-std::int16_t selectedPair = 1;
-std::uint16_t shownPage = 1;
+std::int64_t pageCount = 1;
+std::int64_t currentPage = 1;
+std::int64_t selectedPair = 1;  // record number of the highlighted pair
+std::int64_t shownPage = 1;     // currentPage when the page was last drawn
 
 int ThumbRow() {
   if (pageCount == kLaidOutPageCount) {
     if (currentPage == kLaidOutPageCount) return 23;
-    return currentPage * (pageCount / 23) + 1 - currentPage / 6;
+    return static_cast<int>(currentPage * (pageCount / 23) + 1 - currentPage / 6);
   }
   // Other catalogue sizes: the thumb moves evenly down the track, rows 2 to 23.
   if (pageCount <= 1) return kListFirstRow;
-  return kListFirstRow + (currentPage - 1) * (kListLastRow - 1 - kListFirstRow) / (pageCount - 1);
+  return static_cast<int>(kListFirstRow + (currentPage - 1) * (kListLastRow - 1 - kListFirstRow) / (pageCount - 1));
 }
 
-void DrawPair(std::int16_t n, bool highlighted) {
+void DrawPair(std::int64_t n, bool highlighted) {
   int row = ListScreenRow(n, currentPage);
   if (row == 0 || n < 1 || n > pairCount) return;
   DrawListRow(ReadCatalogueRecord(n), row, highlighted);
@@ -43,29 +44,16 @@ void DrawPage() {
   SetTextColour(15);
   int thumbRow = ThumbRow();
   DrawScrollThumb(thumbRow);
-  for (int i = 1; i <= kListPageRows; ++i) {
-    std::int64_t n = std::int64_t{currentPage - 1} * kListPageRows + i;
-    if (n <= pairCount) DrawListRow(ReadCatalogueRecord(n), ListScreenRow(n, currentPage), false);
-  }
+  for (int i = 1; i <= kListPageRows; ++i) DrawPair((currentPage - 1) * kListPageRows + i, false);
   DrawPair(selectedPair, true);
   GoTo(kScrollBarColumn, thumbRow);
   ShowMousePointer();
   shownPage = currentPage;
 }
 
-// Moves the highlight one pair down (+1) or up (-1). When the new pair falls one row
-// below the page shown (or above it, going up) the page turns; otherwise the two rows are
-// redrawn where they are on the page. A selection left off the page by the mouse arrows
-// moves without turning the page.
 void MoveSelection(int step) {
-  std::int16_t previous = selectedPair;
-  selectedPair = static_cast<std::int16_t>(selectedPair + step);
-  std::int64_t row = selectedPair - std::int64_t{currentPage - 1} * kListPageRows + 1;
-  if (step > 0 && row == kListLastRow + 1) {
-    ++currentPage;
-  } else if (step < 0 && row == kListFirstRow - 1) {
-    --currentPage;
-  } else {
+  std::int64_t previous = selectedPair;
+  if (!StepListSelection(selectedPair, currentPage, step)) {
     DrawPair(previous, false);
     DrawPair(selectedPair, true);
   }
@@ -76,7 +64,7 @@ void MoveSelection(int step) {
 void ShowCatalogueList() {
   OpenCatalogue();
   pairCount = static_cast<std::int16_t>(ReadCatalogueHeader());
-  pageCount = pairCount > 0 ? static_cast<std::uint16_t>((pairCount + kListPageRows - 1) / kListPageRows) : 1;
+  pageCount = pairCount > 0 ? (pairCount + kListPageRows - 1) / kListPageRows : 1;
   currentPage = 1;
   selectedPair = 1;
 

@@ -92,6 +92,20 @@ int ListScreenRow(std::int64_t n, std::int64_t page) {
   return row >= kListFirstRow && row <= kListLastRow ? static_cast<int>(row) : 0;
 }
 
+bool StepListSelection(std::int64_t& selected, std::int64_t& page, int step) {
+  selected += step;
+  std::int64_t row = selected - (page - 1) * kListPageRows + 1;
+  if (step > 0 && row == kListLastRow + 1) {
+    ++page;
+    return true;
+  }
+  if (step < 0 && row == kListFirstRow - 1) {
+    --page;
+    return true;
+  }
+  return false;
+}
+
 std::string ListStatusLine(std::int64_t page, std::int64_t pageCount, std::int64_t count, bool hyphenBeforeHint) {
   std::string line = "Strona " + FormatInt(page) + " z " + FormatInt(pageCount) + ". Znaleziono " + FormatInt(count) +
                      " gwiazd " + std::string(kDownArrow) + "/" + std::string(kUpArrow) +

@@ -50,6 +50,13 @@ std::string ListLine(const DoubleStarRecord& record, ListLayout layout);
 // the entry is not on that page.
 int ListScreenRow(std::int64_t n, std::int64_t page);
 
+// Moves the selection of a list one entry down (step +1) or up (-1) while page `page` is
+// shown, and turns the page when the new entry lies one row below it (going down) or one
+// row above it (going up). Returns true when the page turned; otherwise the caller
+// redraws the previous entry plain and the new one highlighted, where they are on the
+// page. A selection left off the page by the mouse arrows thus moves without turning it.
+bool StepListSelection(std::int64_t& selected, std::int64_t& page, int step);
+
 // "Strona P z C. Znaleziono N gwiazd ▼/▲" and the key hint; the search result list
 // writes a hyphen before "wyzej" where the catalogue list has a blank. Cut at 79
 // characters so that it never reaches the last cell of the screen (which would scroll).

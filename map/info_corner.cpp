@@ -1,9 +1,41 @@
+// The status strip at the top of the map: the limiting magnitude and the centre's
+// position in hours and minutes of RA and degrees and minutes of Dec.
+#include <string>
+
 #include "map/map_layers.h"
-#include "map/projection.h"
+#include "map/map_view.h"
+#include "platform/cp852.h"
+#include "platform/graphics.h"
+#include "shell/format.h"
 
 namespace vorna {
 
-// Not built yet.
-void DrawInfoCorner() {}
+std::string InfoCornerText() {
+  // Whole numbers of 1/100,000 degree make every field an exact quotient: 1,500,000 is
+  // one hour of RA, 25,000 one minute of time, 100,000 one degree. Integer division
+  // truncates toward zero and the remainder keeps the dividend's sign, so the minutes
+  // carry the sign and a centre just south of the equator shows "0° -30` ".
+  const std::int32_t ra = mapView.centreRa;
+  const std::int32_t dec = mapView.centreDec;
+  std::string text = "Max mag=";
+  text += FormatFixed(mapView.limitMag / 100.0, 2);
+  text += " RA: ";
+  text += FormatInt(ra / 1500000);
+  text += "h ";
+  text += FormatInt(ra % 1500000 / 25000);
+  text += "m DEC: ";
+  text += FormatInt(dec / 100000);
+  text += "° "_cp;
+  text += FormatInt(static_cast<std::int64_t>(dec % 100000) * 60 / 100000);
+  text += "` ";
+  return text;
+}
+
+void DrawInfoCorner() {
+  SetFillStyle(kSolidFill, 0);
+  Bar(0, 0, mapView.screenMaxX, 20);
+  SetColor(15);
+  OutTextXY(5, 5, InfoCornerText());
+}
 
 }  // namespace vorna

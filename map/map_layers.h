@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "map/star_zone_record.h"
 
@@ -13,6 +14,11 @@ void DrawGrid();
 void DrawConstellationLines();
 // Deep-sky symbols and labels from "new/deepsky.dat".
 void DrawDeepSkyObjects();
+// One symbol of this kind (1..5; any other draws nothing) and size (tenths of an
+// arc-minute), centred on the object's pixel, in the current colour.
+void DrawDeepSkyObject(std::uint8_t kind, std::int16_t size, int x, int y);
+// The symbol's radius in pixels at the current scale, 3 at the least.
+int DeepSkyRadius(std::int16_t size);
 // Stars of the zones in view down to the limiting magnitude.
 void DrawStarZones();
 void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star);
@@ -20,6 +26,7 @@ void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star);
 bool ZoneInView(int zone);
 // The top strip with the limiting magnitude and the centre's position.
 void DrawInfoCorner();
+std::string InfoCornerText();
 
 // The two small images of the map, drawn by exclusive-or (twice erases).
 void BuildMarkerSprite();
@@ -29,5 +36,8 @@ void DrawPointer(std::int16_t x, std::int16_t y);
 
 // Left click: picks the nearest visible star, moves the marker, writes the info line.
 void PickStarAt(std::int16_t x, std::int16_t y);
+// The pick's information line for pickedStar; for a double it reads the pair's record
+// from "new/doubles.dat" into pickedPair.
+std::string BuildPickLine();
 
 }  // namespace vorna

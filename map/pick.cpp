@@ -1,9 +1,120 @@
+// A left click on the map: the nearest visible star brighter than the limit becomes the
+// picked star, the marker moves to it, and a line about it (and its pair, for one of the
+// catalogue's doubles) is written along the bottom edge.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "map/map_layers.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
 #include "map/projection.h"
+#include "map/zone_file_scan.h"
+#include "platform/graphics.h"
+#include "platform/record_file.h"
+#include "shell/format.h"
 
 namespace vorna {
 
-// Not built yet.
-void PickStarAt(std::int16_t, std::int16_t) {}
+namespace {
+
+std::string_view Chars(const auto& field) { return std::string_view(field.data(), field.size()); }
+
+bool IsBayerLetter(char c) {
+  auto byte = static_cast<std::uint8_t>(c);
+  return byte >= 65 && byte <= 122;
+}
+
+// Reads new/doubles.dat from its start into pickedPair until the picked star's HD
+// number comes. Without one, the pair's data is cleared (position angle 999) and its
+// HD number and name are those of the last record read.
+bool FindPickedPair() {
+  RecordFile file(MapDoubleRecord::kSize);
+  file.Open(kMapDoublesFileName);
+  std::array<std::uint8_t, MapDoubleRecord::kSize> bytes{};
+  bool found = false;
+  while (!found && !file.Eof()) {
+    file.Read(bytes.data());
+    pickedPair = MapDoubleRecord::Decode(bytes.data());
+    found = pickedPair.hd == pickedStar.hd;
+  }
+  if (!found) {
+    pickedPair.magnitudeDifference = 0;
+    pickedPair.separation = 0;
+    pickedPair.colourful = pickedPair.multiple = pickedPair.test = 0;
+    pickedPair.positionAngle = 999;
+  }
+  file.Close();
+  return found;
+}
+
+}  // namespace
+
+std::string BuildPickLine() {
+  const StarZoneRecord& star = pickedStar;
+  std::string line = "HD" + FormatInt(star.hd) + " ";
+  if (!IsBayerLetter(star.bayer[0]) && star.flamsteed != 0) {
+    line += FormatInt(star.flamsteed) + " ";
+    line += Chars(star.constellation);
+  } else if (IsBayerLetter(star.bayer[0])) {
+    line += Chars(star.bayer);
+    line += " ";
+    line += Chars(star.constellation);
+  }
+  if (star.doubleFlag == 0) {
+    line += " " + FormatFixed(star.magnitude / 100.0, 2) + "mag ";
+    return line;
+  }
+  line += " Double Star";
+  if (FindPickedPair()) {
+    line += " ";
+    line += Chars(pickedPair.name);
+    line += " " + FormatFixed(pickedPair.separation / 10.0, 1) + "\" ";
+    line += FormatFixed(star.magnitude / 100.0, 2) + " ";
+    line += FormatFixed((star.magnitude + pickedPair.magnitudeDifference) / 100.0, 2) + " ";
+    if (pickedPair.colourful == 1) line += "kolorowa ";
+    if (pickedPair.multiple == 1) line += "wielokrotna ";
+    if (pickedPair.test == 1) line += "testowa ";
+  }
+  return line;
+}
+
+void PickStarAt(std::int16_t x, std::int16_t y) {
+  SetFillStyle(kEmptyFill, 0);
+  Bar(0, mapView.screenMaxY - 10, mapView.screenMaxX, mapView.screenMaxY);
+
+  std::int32_t ra = 0, dec = 0;
+  ScreenToSky(x, y, ra, dec);
+  if (ra > 36000000) ra -= 36000000;
+  if (ra < 0) ra += 36000000;
+
+  // The plain sum of the coordinate differences, with no cos(Dec) and no wrap at RA 0;
+  // the first of equally near stars stays.
+  double best = 1000000000.0;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (!ZoneInView(zone)) continue;
+    ZoneFileScan file(zone);
+    while (file.Next()) {
+      const std::int64_t distance = std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.dec) - dec) +
+                                    std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.ra) - ra);
+      if (static_cast<double>(distance) < best && zoneRecordBuffer.magnitude < mapView.limitMag) {
+        best = static_cast<double>(distance);
+        pickedStar = zoneRecordBuffer;
+      }
+    }
+    file.Close();
+  }
+
+  DrawMarker(markedStar.ra, markedStar.dec);
+  markedStar = pickedStar;
+  DrawMarker(markedStar.ra, markedStar.dec);
+
+  // Written in whatever colour is current: white after the info corner, else the one the
+  // star drawing left.
+  OutTextXY(0, mapView.screenMaxY - 9, BuildPickLine());
+  mapView.pickShown = true;
+}
 
 }  // namespace vorna

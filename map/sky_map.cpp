@@ -1,12 +1,216 @@
+// The sky map screen: opening on a star, the full redraw in its fixed layer order, and
+// the loop in which keys pan, zoom and switch layers and the mouse moves the pointer,
+// picks stars and recentres the map.
 #include "map/sky_map.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "map/map_layers.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "map/projection.h"
+#include "map/zone_file_scan.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "scope/telescope_view.h"
 #include "shell/program_state.h"
 
 namespace vorna {
 
-// Not built yet: returns to the caller at once.
-void OpenSkyMap(std::int32_t /*hd*/) { returnToMenu = true; }
-void RedrawMap() {}
-std::int32_t ArrowStep() { return 0; }
+namespace {
+
+constexpr std::int64_t kFullCircle = 36000000;
+constexpr std::int64_t kPole = 9000000;
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+
+// Keeps the centre's RA within 0..36,000,000 (36,000,000 itself stays). A step wider
+// than a full circle, possible once the map is zoomed far out, is reduced further so the
+// centre never leaves that range.
+void WrapCentreRa(std::int64_t ra) {
+  if (ra > kFullCircle) ra -= kFullCircle;
+  if (ra < 0) ra += kFullCircle;
+  if (ra < 0 || ra > kFullCircle) {
+    ra %= kFullCircle;
+    if (ra < 0) ra += kFullCircle;
+  }
+  mapView.centreRa = static_cast<std::int32_t>(ra);
+}
+
+void ClampCentreDec(std::int64_t dec) {
+  if (dec > kPole) dec = kPole;
+  if (dec < -kPole) dec = -kPole;
+  mapView.centreDec = static_cast<std::int32_t>(dec);
+}
+
+bool Is(std::uint8_t key, char letter) {
+  return key == static_cast<std::uint8_t>(letter) || key == static_cast<std::uint8_t>(letter + ('a' - 'A'));
+}
+
+// The key table, tested in this order; letters only as plain keys, arrows only as
+// extended ones.
+void ApplyKey() {
+  const std::uint8_t key = mapView.lastKey;
+  const bool extended = mapView.extendedKey;
+  const bool plain = !extended;
+
+  std::int64_t ra = mapView.centreRa;
+  if (extended && key == scan::kLeft) ra += ArrowStep();
+  if (extended && key == scan::kRight) ra -= ArrowStep();
+  WrapCentreRa(ra);
+  std::int64_t dec = mapView.centreDec;
+  if (extended && key == scan::kUp) dec += ArrowStep();
+  if (extended && key == scan::kDown) dec -= ArrowStep();
+  ClampCentreDec(dec);
+
+  if (key == '+') mapView.scale *= 1.5;
+  if (key == '-') mapView.scale *= 0.75;
+  if (plain && Is(key, 'M') && mapView.limitMag <= 800) mapView.limitMag += 100;
+  if (plain && Is(key, 'N') && mapView.limitMag > 200) mapView.limitMag -= 100;
+  if (plain && Is(key, 'E')) mapView.showStarLabels = !mapView.showStarLabels;
+  if (plain && Is(key, 'Q') && mapView.labelThreshold <= mapView.limitMag + 200) mapView.labelThreshold += 100;
+  if (plain && Is(key, 'W') && mapView.labelThreshold > 0) mapView.labelThreshold -= 100;
+  if (plain && Is(key, 'L')) mapView.showLines = !mapView.showLines;
+  if (plain && Is(key, 'I')) mapView.showInfo = !mapView.showInfo;
+  if (plain && Is(key, 'D')) {
+    if (mapView.showDeepSky && mapView.showDeepSkyLabels) {
+      mapView.showDeepSky = false;
+    } else if (!mapView.showDeepSky) {
+      mapView.showDeepSkyLabels = false;
+      mapView.showDeepSky = true;
+    } else {
+      mapView.showDeepSkyLabels = true;
+    }
+  }
+  if (key == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
+    ShowTelescopeView();  // leaves lastKey 0: the map is redrawn below
+  }
+}
+
+// Polls until the mouse moved, a button is down or a key waits. Each of x, y and the
+// buttons is its own driver read, as the driver's function 3 was called three times.
+void PollMap() {
+  mapView.keyWaiting = false;
+  do {
+    mapView.mouseX = static_cast<std::int16_t>(MouseReadStatus().x);
+    mapView.mouseY = static_cast<std::int16_t>(MouseReadStatus().y);
+    mapView.mouseButtons = static_cast<std::int16_t>(MouseReadStatus().buttons);
+    mapView.keyWaiting = KeyPressed();
+  } while (mapView.mouseX == mapView.pointerX && mapView.mouseY == mapView.pointerY && mapView.mouseButtons <= 0 &&
+           !mapView.keyWaiting);
+}
+
+void HandleKey() {
+  mapView.lastKey = ReadKey();
+  mapView.extendedKey = false;
+  if (mapView.lastKey == 0) {
+    mapView.lastKey = ReadKey();
+    mapView.extendedKey = true;
+  }
+  ApplyKey();
+  if (mapView.lastKey != kEsc && mapView.lastKey != kEnter) {
+    RedrawMap();
+  } else if (mapView.lastKey == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0) {
+    RedrawMap();
+  }
+}
+
+void HandleMouse() {
+  DrawPointer(mapView.pointerX, mapView.pointerY);
+  DrawPointer(mapView.mouseX, mapView.mouseY);
+  if (mapView.mouseButtons == 1) PickStarAt(mapView.mouseX, mapView.mouseY);
+  if (mapView.mouseButtons == 2) {
+    ScreenToSky(mapView.mouseX, mapView.mouseY, mapView.centreRa, mapView.centreDec);
+    ClampCentreDec(mapView.centreDec);
+    WrapCentreRa(mapView.centreRa);
+    RedrawMap();
+  }
+  mapView.pointerX = mapView.mouseX;
+  mapView.pointerY = mapView.mouseY;
+}
+
+}  // namespace
+
+std::int32_t ArrowStep() {
+  const double step = std::round(mapView.screenMaxX / 4.0 / mapView.scale * 100000.0);
+  // Zoomed out beyond all reason the step is held at the largest RA a centre can hold.
+  if (!(step < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
+    return std::numeric_limits<std::int32_t>::max();
+  }
+  return static_cast<std::int32_t>(step);
+}
+
+bool FindStarByHd(std::int32_t hd) {
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    ZoneFileScan file(zone);
+    bool found = false;
+    while (!found && file.Next()) found = zoneRecordBuffer.hd == hd;
+    file.Close();
+    if (found) return true;
+  }
+  return false;
+}
+
+void RedrawMap() {
+  ClearDevice();
+  DrawGrid();
+  if (mapView.showLines) DrawConstellationLines();
+  if (mapView.showDeepSky) DrawDeepSkyObjects();
+  DrawStarZones();
+  if (mapView.showInfo) DrawInfoCorner();
+  DrawPointer(mapView.pointerX, mapView.pointerY);
+  mapView.pickShown = false;
+  DrawMarker(markedStar.ra, markedStar.dec);
+}
+
+void OpenSkyMap(std::int32_t hd) {
+  InitGraph(kDriverVga, kModeVgaHi, "");
+  mapView.screenMaxX = static_cast<std::int16_t>(GetMaxX());
+  mapView.screenMaxY = static_cast<std::int16_t>(GetMaxY());
+  BuildMarkerSprite();
+  BuildPointerSprite();
+  ClearDevice();
+  mapView.lastKey = 0;
+
+  if (FindStarByHd(hd)) {
+    mapView.centreRa = zoneRecordBuffer.ra;
+    mapView.centreDec = zoneRecordBuffer.dec;
+  } else {
+    // The map opens where it was last and closes at the first mouse event, unless a
+    // key comes first.
+    mapView.lastKey = kEsc;
+  }
+  markedStar = zoneRecordBuffer;
+
+  mapView.scale = 10.0;
+  mapView.limitMag = 700;
+  mapView.showLines = true;
+  mapView.showDeepSky = true;
+  mapView.showDeepSkyLabels = true;
+  mapView.showStarLabels = true;
+  mapView.labelThreshold = 300;
+  mapView.pickShown = false;
+  mapView.showInfo = true;
+  RedrawMap();
+
+  do {
+    PollMap();
+    if (mapView.keyWaiting) {
+      HandleKey();
+    } else {
+      HandleMouse();
+    }
+  } while (mapView.lastKey != kEsc);
+
+  // The two images are allocated at each opening; give them back now.
+  mapView.markerSprite = ImageBuffer();
+  mapView.pointerSprite = ImageBuffer();
+  CloseGraph();
+  returnToMenu = true;
+}
 
 }  // namespace vorna

@@ -10,5 +10,8 @@ void OpenSkyMap(std::int32_t hd);
 void RedrawMap();
 // One arrow-key step in 1/100,000 degree.
 std::int32_t ArrowStep();
+// Reads the zone files in order into zoneRecordBuffer until a star with this HD number
+// comes; true when one did. Without a match the buffer holds the last record read.
+bool FindStarByHd(std::int32_t hd);
 
 }  // namespace vorna

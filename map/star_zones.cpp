@@ -1,15 +1,190 @@
+// The stars of the 50 zone files, drawn as cyan discs sized by how much brighter each is
+// than the limit; and the map's two small exclusive-or images, the target marker and
+// the mouse pointer.
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 #include "map/map_layers.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
 #include "map/projection.h"
+#include "map/zone_file_scan.h"
+#include "platform/graphics.h"
+#include "shell/format.h"
 
 namespace vorna {
 
-// Not built yet.
-void DrawStarZones() {}
-void DrawStar(std::int16_t, std::int16_t, StarZoneRecord) {}
-bool ZoneInView(int) { return false; }
-void BuildMarkerSprite() {}
-void BuildPointerSprite() {}
-void DrawMarker(std::int32_t, std::int32_t) {}
-void DrawPointer(std::int16_t, std::int16_t) {}
+namespace {
+
+constexpr int kCyan = 3;
+constexpr int kGreen = 2;
+constexpr int kRed = 4;
+constexpr int kSpriteSize = 16;
+
+// One disc class: the half-width of each row from the top row down, and the columns of
+// a double's dashes.
+struct DiscClass {
+  int rows;
+  std::array<int, 13> halfWidths;
+  int dashNear, dashFar;
+};
+
+// By d = limit - magnitude: 1..99, 100..199, ..., 800 and more.
+constexpr std::array<DiscClass, 9> kDiscClasses = {{
+    {1, {0}, 2, 3},
+    {3, {0, 1, 0}, 3, 4},
+    {3, {1, 1, 1}, 3, 4},
+    {5, {0, 1, 2, 1, 0}, 4, 5},
+    {5, {1, 2, 2, 2, 1}, 4, 5},
+    {7, {1, 2, 3, 3, 3, 2, 1}, 5, 6},
+    {9, {1, 3, 3, 4, 4, 4, 3, 3, 1}, 6, 7},
+    {11, {1, 3, 4, 4, 5, 5, 5, 4, 4, 3, 1}, 7, 8},
+    {13, {2, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 2}, 8, 9},
+}};
+
+const DiscClass& DiscClassFor(int d) {
+  int index = d < 100 ? 0 : d / 100;
+  return kDiscClasses[static_cast<std::size_t>(index > 8 ? 8 : index)];
+}
+
+// The label's distance to the right of the star; its classes end at 100, 300, 500, ...
+int LabelOffset(int d) {
+  if (d <= 100) return 2;
+  if (d <= 300) return 3;
+  if (d <= 500) return 4;
+  if (d <= 600) return 5;
+  if (d <= 700) return 6;
+  if (d <= 800) return 7;
+  return 8;
+}
+
+bool IsBayerLetter(char c) {
+  auto byte = static_cast<std::uint8_t>(c);
+  return byte >= 65 && byte <= 122;
+}
+
+bool FitsSixteenBits(std::int64_t v) {
+  return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+}
+
+// The arrow of the marker: filled columns [first, last] of each row.
+constexpr std::array<std::array<int, 2>, kSpriteSize> kMarkerRows = {{
+    {6, 6}, {5, 7}, {5, 7}, {4, 8}, {3, 9}, {3, 9}, {2, 10}, {1, 11},
+    {0, 12}, {4, 8}, {4, 8}, {4, 8}, {4, 8}, {4, 8}, {4, 8}, {4, 8},
+}};
+
+// The pointer's ring with its four ticks, as the red pixels of each row.
+constexpr std::array<std::string_view, kSpriteSize> kPointerRows = {
+    "................", "......#####.....", "....##..#..##...", "...#....#....#..",
+    "..#.....#.....#.", "..#...........#.", ".#.............#", ".#.............#",
+    ".####.......####", ".#.............#", ".#.............#", "..#...........#.",
+    "..#.....#.....#.", "...#....#....#..", "....##..#..##...", "......#####.....",
+};
+
+void CaptureSprite(ImageBuffer& sprite) {
+  sprite.assign(ImageSize(0, 0, kSpriteSize - 1, kSpriteSize - 1), 0);
+  GetImage(0, 0, kSpriteSize - 1, kSpriteSize - 1, sprite);
+}
+
+}  // namespace
+
+bool ZoneInView(int zone) {
+  const int w = mapView.screenMaxX;
+  const int h = mapView.screenMaxY;
+  const ZoneBounds b = ZoneBoundsOf(zone);
+  const std::int32_t raLo = b.raLo * 100000, raHi = b.raHi * 100000;
+  const std::int32_t decLo = b.decLo * 100000, decHi = b.decHi * 100000;
+  auto inside = [&](std::int32_t ra, std::int32_t dec) { return raLo < ra && ra < raHi && decLo < dec && dec < decHi; };
+
+  for (std::int32_t ra : {raLo, raHi}) {
+    for (std::int32_t dec : {decLo, decHi}) {
+      std::int64_t x = 0, y = 0;
+      SkyToScreen(ra, dec, x, y);
+      if (0 < x && x < w && 0 < y && y < h) return true;
+    }
+  }
+  if (inside(mapView.centreRa, mapView.centreDec)) return true;
+  for (int sx : {0, w}) {
+    for (int sy : {0, h}) {
+      std::int32_t ra = 0, dec = 0;
+      ScreenToSky(static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), ra, dec);
+      if (inside(ra, dec)) return true;
+    }
+  }
+  return false;
+}
+
+void DrawStarZones() {
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (!ZoneInView(zone)) continue;
+    ZoneFileScan file(zone);
+    while (file.Next()) {
+      if (zoneRecordBuffer.magnitude >= mapView.limitMag) continue;
+      std::int64_t x = 0, y = 0;
+      SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
+      // A position beyond 16 bits lies thousands of pixels off the screen; narrowing it
+      // would fold it back onto the screen.
+      if (!FitsSixteenBits(x) || !FitsSixteenBits(y)) continue;
+      DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
+    }
+    file.Close();
+  }
+}
+
+void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star) {
+  if (0 <= x && x <= mapView.screenMaxX && 0 <= y && y <= mapView.screenMaxY) SetColor(kCyan);
+  const int d = mapView.limitMag - star.magnitude;
+  const DiscClass& disc = DiscClassFor(d);
+  const int top = y - disc.rows / 2;
+  for (int row = 0; row < disc.rows; ++row) {
+    const int w = disc.halfWidths[static_cast<std::size_t>(row)];
+    for (int column = x - w; column <= x + w; ++column) PutPixel(column, top + row, kCyan);
+  }
+  if (star.doubleFlag != 0) {
+    for (int offset : {-disc.dashFar, -disc.dashNear, disc.dashNear, disc.dashFar}) PutPixel(x + offset, y, kCyan);
+  }
+  if (mapView.showStarLabels && d > static_cast<int>(mapView.labelThreshold)) {
+    SetColor(kGreen);
+    OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
+    if (star.flamsteed > 0 && !IsBayerLetter(star.bayer[0])) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
+  }
+}
+
+void BuildMarkerSprite() {
+  ClearDevice();
+  for (int row = 0; row < kSpriteSize; ++row) {
+    const auto [first, last] = kMarkerRows[static_cast<std::size_t>(row)];
+    for (int column = first; column <= last; ++column) PutPixel(column, row, kRed);
+  }
+  CaptureSprite(mapView.markerSprite);
+}
+
+void BuildPointerSprite() {
+  ClearDevice();
+  for (int row = 0; row < kSpriteSize; ++row) {
+    for (int column = 0; column < kSpriteSize; ++column) {
+      if (kPointerRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#') {
+        PutPixel(column, row, kRed);
+      }
+    }
+  }
+  CaptureSprite(mapView.pointerSprite);
+}
+
+void DrawMarker(std::int32_t ra, std::int32_t dec) {
+  std::int64_t x = 0, y = 0;
+  SkyToScreen(ra, dec, x, y);
+  // The arrow's tip sits 5 pixels below the star. A marker that cannot touch the screen
+  // is not put at all, so a far position never folds back onto it.
+  const std::int64_t left = x - 6, top = y + 5;
+  if (left > mapView.screenMaxX || left + kSpriteSize <= 0 || top > mapView.screenMaxY || top + kSpriteSize <= 0) {
+    return;
+  }
+  PutImage(static_cast<int>(left), static_cast<int>(top), mapView.markerSprite, kXorPut);
+}
+
+void DrawPointer(std::int16_t x, std::int16_t y) { PutImage(x - 4, y - 4, mapView.pointerSprite, kXorPut); }
 
 }  // namespace vorna

@@ -102,6 +102,26 @@ void RecordFile::Read(void* record) {
   ++position_;
 }
 
+std::int64_t RecordFile::ReadBlock(void* records, std::int64_t count) {
+  if (fd_ < 0) RunTimeError(103, "read " + path_);
+  if (count <= 0) return 0;
+  auto* out = static_cast<char*>(records);
+  const std::size_t wanted = static_cast<std::size_t>(count) * recordSize_;
+  std::size_t done = 0;
+  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
+  while (done < wanted) {
+    ssize_t n = ::pread(fd_, out + done, wanted - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const std::size_t whole = done / recordSize_;
+  if (whole == 0 && done > 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
+  position_ += static_cast<std::int64_t>(whole);
+  return static_cast<std::int64_t>(whole);
+}
+
 void RecordFile::Write(const void* record) {
   if (fd_ < 0) RunTimeError(103, "write " + path_);
   const auto* in = static_cast<const char*>(record);

@@ -36,6 +36,10 @@ class RecordFile {
   // Reads one whole record at the current position and moves on; a short or missing
   // record is error 100.
   void Read(void* record);
+  // Reads up to `count` whole records from the current position into `records` and moves
+  // on past them; returns how many, 0 at the end. A short last record is error 100 once
+  // it is the next to be read, as Read reports it.
+  std::int64_t ReadBlock(void* records, std::int64_t count);
   void Write(const void* record);
   // True when the position is at or past the last whole record.
   bool Eof();

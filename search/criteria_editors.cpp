@@ -96,6 +96,31 @@ void WriteBox(int row, std::string_view box) {
   GoTo(53, row);
 }
 
+// A magnitude limit: the faint limit of one component may not be brighter than that of
+// the other; `comparison` is the sign the message shows before the other limit.
+void EditMagnitudeLimit(int row, Real6& value, char comparison, const Real6& other) {
+  for (;;) {
+    WriteBox(row, "│    │mag"_cp);
+    EditRealField(value);
+    SetBackground(0);
+    if (comparison == '<' ? value <= other : value >= other) return;
+    RefuseLimit(comparison, FormatFixed(other, 1));
+  }
+}
+
+// The separation limit or the aperture: at least 1, and the aperture must resolve the
+// separation limit. The message shows what the other field asks of this one.
+void EditResolutionLimit(int row, std::string_view box, std::uint16_t& value, const std::uint16_t& other) {
+  const SearchCriteria& c = searchCriteria;
+  for (;;) {
+    WriteBox(row, box);
+    EditWordField(value);
+    SetBackground(0);
+    if (value >= 1 && ResolutionBound(c.maxSeparation) <= c.aperture) return;
+    RefuseLimit('>', FormatInt(ResolutionBound(other)));
+  }
+}
+
 }  // namespace
 
 std::uint16_t ResolutionBound(std::uint16_t value) {
@@ -153,48 +178,12 @@ void EditDate() {
   SetBackground(0);
 }
 
-void EditMagnitudeLimit1() {
-  SearchCriteria& c = searchCriteria;
-  for (;;) {
-    WriteBox(5, "│    │mag"_cp);
-    EditRealField(c.maxMag1);
-    SetBackground(0);
-    if (c.maxMag1 <= c.maxMag2) return;
-    RefuseLimit('<', FormatFixed(c.maxMag2, 1));
-  }
-}
+void EditMagnitudeLimit1() { EditMagnitudeLimit(5, searchCriteria.maxMag1, '<', searchCriteria.maxMag2); }
 
-void EditMagnitudeLimit2() {
-  SearchCriteria& c = searchCriteria;
-  for (;;) {
-    WriteBox(8, "│    │mag"_cp);
-    EditRealField(c.maxMag2);
-    SetBackground(0);
-    if (c.maxMag2 >= c.maxMag1) return;
-    RefuseLimit('>', FormatFixed(c.maxMag1, 1));
-  }
-}
+void EditMagnitudeLimit2() { EditMagnitudeLimit(8, searchCriteria.maxMag2, '>', searchCriteria.maxMag1); }
 
-void EditSeparationLimit() {
-  SearchCriteria& c = searchCriteria;
-  for (;;) {
-    WriteBox(11, "│    │\""_cp);
-    EditWordField(c.maxSeparation);
-    SetBackground(0);
-    if (c.maxSeparation >= 1 && ResolutionBound(c.maxSeparation) <= c.aperture) return;
-    RefuseLimit('>', FormatInt(ResolutionBound(c.aperture)));
-  }
-}
+void EditSeparationLimit() { EditResolutionLimit(11, "│    │\""_cp, searchCriteria.maxSeparation, searchCriteria.aperture); }
 
-void EditAperture() {
-  SearchCriteria& c = searchCriteria;
-  for (;;) {
-    WriteBox(14, "│    │mm"_cp);
-    EditWordField(c.aperture);
-    SetBackground(0);
-    if (c.aperture >= 1 && ResolutionBound(c.maxSeparation) <= c.aperture) return;
-    RefuseLimit('>', FormatInt(ResolutionBound(c.maxSeparation)));
-  }
-}
+void EditAperture() { EditResolutionLimit(14, "│    │mm"_cp, searchCriteria.aperture, searchCriteria.maxSeparation); }
 
 }  // namespace vorna

@@ -48,15 +48,17 @@ void DrawResultPage() {
   shownResultPage = resultPage;
 }
 
-// One row beyond an edge of the page shown turns the page; otherwise the two rows are
-// redrawn where they are.
-void MoveSelection(std::int64_t next) {
+// Moves the highlight one entry down (+1) or up (-1). When the new entry falls one row
+// below the page shown (or above it, going up) the page turns; otherwise the two rows are
+// redrawn where they are. A selection left off the page by the mouse arrows moves
+// without turning the page.
+void MoveSelection(int step) {
   std::int64_t previous = selectedMatch;
-  selectedMatch = next;
+  selectedMatch += step;
   std::int64_t row = selectedMatch - (resultPage - 1) * kListPageRows + 1;
-  if (row == kListLastRow + 1) {
+  if (step > 0 && row == kListLastRow + 1) {
     ++resultPage;
-  } else if (row == kListFirstRow - 1) {
+  } else if (step < 0 && row == kListFirstRow - 1) {
     --resultPage;
   } else {
     DrawEntry(previous, false);
@@ -78,8 +80,8 @@ void ShowResultList() {
     do {
       WaitForListEvent();
       key = inputState.keyCode;
-      if (key == kDown && selectedMatch < matchCount) MoveSelection(selectedMatch + 1);
-      if (key == kUp && selectedMatch > 1) MoveSelection(selectedMatch - 1);
+      if (key == kDown && selectedMatch < matchCount) MoveSelection(+1);
+      if (key == kUp && selectedMatch > 1) MoveSelection(-1);
       if (ClickOnScrollUp() && resultPage > 1) --resultPage;
       if (ClickOnScrollDown() && resultPage < resultPageCount) ++resultPage;
       if (key == kEnter) OpenSkyMap(Entry(selectedMatch).hd);

@@ -1,7 +1,22 @@
 #include "search/search_criteria.h"
 
+#include "platform/clock.h"
+
 namespace vorna {
 
 SearchCriteria searchCriteria;
+
+void ReadClockIntoCriteria(SearchCriteria& c) {
+  SystemTime time = GetSystemTime();
+  SystemDate date = GetSystemDate();
+  c.hour = time.hour;
+  c.minute = time.minute;
+  c.second = time.second;
+  c.hundredths = time.hundredths;
+  c.year = date.year;
+  c.month = date.month;
+  c.day = date.day;
+  c.weekday = date.weekday;
+}
 
 }  // namespace vorna

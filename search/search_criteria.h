@@ -33,6 +33,9 @@ struct SearchCriteria {
 
 extern SearchCriteria searchCriteria;
 
+// The system time and date into the time and date fields; summer time is left alone.
+void ReadClockIntoCriteria(SearchCriteria& criteria);
+
 inline constexpr int kConstellationCount = 57;
 // Entry k (1..57) at index k - 1.
 inline constexpr std::array<std::string_view, kConstellationCount> ConstellationAbbreviations = {

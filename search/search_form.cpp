@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/cp852.h"
 #include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
@@ -228,20 +227,6 @@ void MoveDown(FormFocus& f, bool visible) {
 
 void Toggle(std::uint8_t& flag) { flag = flag != 0 ? 0 : 1; }
 
-void ReadClockIntoCriteria() {
-  SystemTime time = GetSystemTime();
-  SystemDate date = GetSystemDate();
-  SearchCriteria& c = searchCriteria;
-  c.hour = time.hour;
-  c.minute = time.minute;
-  c.second = time.second;
-  c.hundredths = time.hundredths;
-  c.year = date.year;
-  c.month = date.month;
-  c.day = date.day;
-  c.weekday = date.weekday;
-}
-
 // Enter or Space on the focused field.
 void ActOnFocus(std::uint8_t key) {
   SearchCriteria& c = searchCriteria;
@@ -258,7 +243,7 @@ void ActOnFocus(std::uint8_t key) {
   if (f == FormFocus{1, 3}) EditLongitude();
   if (f == FormFocus{1, 4}) EditTime();
   if (f == FormFocus{1, 5}) EditDate();
-  if (f == FormFocus{1, 6}) ReadClockIntoCriteria();
+  if (f == FormFocus{1, 6}) ReadClockIntoCriteria(c);
   if (f == FormFocus{2, 1}) EditMagnitudeLimit1();
   if (f == FormFocus{2, 2}) EditMagnitudeLimit2();
   if (f == FormFocus{2, 3}) EditSeparationLimit();

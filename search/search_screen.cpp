@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/clock.h"
 #include "platform/cp852.h"
 #include "platform/record_file.h"
 #include "platform/text_screen.h"
@@ -22,16 +21,7 @@ namespace {
 // time, and open limits.
 void FillDefaults(const ObserverSettings& s) {
   SearchCriteria& c = searchCriteria;
-  SystemTime time = GetSystemTime();
-  SystemDate date = GetSystemDate();
-  c.hour = time.hour;
-  c.minute = time.minute;
-  c.second = time.second;
-  c.hundredths = time.hundredths;
-  c.year = date.year;
-  c.month = date.month;
-  c.day = date.day;
-  c.weekday = date.weekday;
+  ReadClockIntoCriteria(c);
   c.summerTime = c.month >= 3 && c.month <= 10 ? 1 : 0;
   c.siteLatDeg = s.latDegrees;
   c.siteLatMin = s.latMinutes;

@@ -139,6 +139,22 @@ bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& e
   return ok;
 }
 
+long DiffIndexedImages(const IndexedImage& expected, const IndexedImage& actual, IndexedImage& diff) {
+  if (expected.width != actual.width || expected.height != actual.height ||
+      expected.indices.size() != actual.indices.size()) {
+    return -1;
+  }
+  constexpr std::uint8_t kDarkGrey = 8, kLightRed = 12;
+  diff = IndexedImage{expected.width, expected.height, std::vector<std::uint8_t>(expected.indices.size())};
+  long differing = 0;
+  for (std::size_t i = 0; i < expected.indices.size(); ++i) {
+    bool same = expected.indices[i] == actual.indices[i];
+    differing += same ? 0 : 1;
+    diff.indices[i] = !same ? kLightRed : expected.indices[i] != 0 ? kDarkGrey : 0;
+  }
+  return differing;
+}
+
 bool WriteSnapshot(const DisplayState& display, const std::string& directory, const std::string& name,
                    std::string& failedPath) {
   std::string base = directory.empty() ? name : directory + "/" + name;

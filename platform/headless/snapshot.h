@@ -28,6 +28,10 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image);
 // file cannot be read or is not palette-indexed.
 bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);
 
+// The number of pixels whose indices differ, and in `diff` an image of them: light red
+// where they differ over the expected image in dark grey. -1 when the sizes differ.
+long DiffIndexedImages(const IndexedImage& expected, const IndexedImage& actual, IndexedImage& diff);
+
 // NAME.txt and NAME.attr in text mode, NAME.png in graphics mode, in `directory`.
 // False with the failing path when a file cannot be written.
 bool WriteSnapshot(const DisplayState& display, const std::string& directory, const std::string& name,

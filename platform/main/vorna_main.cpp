@@ -9,6 +9,9 @@
 #if VORNA_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
+#if VORNA_HAVE_TERMINAL
+#include "platform/terminal/terminal_backend.h"
+#endif
 
 int main() {
   std::unique_ptr<vorna::Backend> backend;
@@ -17,8 +20,16 @@ int main() {
   backend = vorna::CreateSdlBackend(whyNot);
   if (!backend) std::fprintf(stderr, "vorna: cannot open a window: %s\n", whyNot.c_str());
 #endif
+#if VORNA_HAVE_TERMINAL
   if (!backend) {
-    std::fprintf(stderr, "vorna: no front end available\n");
+    backend = vorna::CreateTerminalBackend();
+#if VORNA_HAVE_SDL
+    if (backend) std::fprintf(stderr, "vorna: running in the terminal instead\n");
+#endif
+  }
+#endif
+  if (!backend) {
+    std::fprintf(stderr, "vorna: needs a display for its window or a terminal to run in\n");
     return 1;
   }
   vorna::InstallBackend(backend.get());

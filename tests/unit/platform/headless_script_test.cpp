@@ -268,5 +268,17 @@ TEST(Snapshot, GraphicsModeWritesAnEightBitIndexedPng) {
   EXPECT_TRUE(std::equal(image.indices.begin(), image.indices.end(), display->pixels.begin()));
 }
 
+TEST(Snapshot, ImagesDifferByTheirIndices) {
+  IndexedImage expected{3, 2, {0, 1, 2, 3, 0, 15}};
+  IndexedImage actual = expected;
+  IndexedImage diff;
+  EXPECT_EQ(DiffIndexedImages(expected, actual, diff), 0);
+  actual.indices[1] = 9;
+  actual.indices[4] = 4;
+  EXPECT_EQ(DiffIndexedImages(expected, actual, diff), 2);
+  EXPECT_EQ(diff.indices, (std::vector<std::uint8_t>{0, 12, 8, 8, 12, 8}));
+  EXPECT_EQ(DiffIndexedImages(expected, IndexedImage{2, 3, actual.indices}, diff), -1);
+}
+
 }  // namespace
 }  // namespace vorna

@@ -1,0 +1,28 @@
+// The cost of one PollInput in the headless backend: a keyboard check that reaches the
+// script (an empty poll) and the three mouse reads.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "platform/headless/scripted_backend.h"
+#include "platform/text_screen.h"
+#include "shell/input.h"
+
+namespace {
+
+void BM_PollInput(benchmark::State& state) {
+  vorna::ScriptCommand idle;
+  idle.kind = vorna::ScriptCommand::Kind::kIdle;
+  idle.polls = UINT64_MAX;
+  vorna::ScriptedBackend backend({idle}, ".");
+  vorna::InstallBackend(&backend);
+  vorna::ClearKeyBuffer();
+  for (auto _ : state) {
+    vorna::PollInput();
+    benchmark::DoNotOptimize(vorna::inputState);
+  }
+  vorna::InstallBackend(nullptr);
+}
+BENCHMARK(BM_PollInput);
+
+}  // namespace

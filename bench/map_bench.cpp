@@ -1,0 +1,89 @@
+// The sky map's full redraw with the real data files, against merely reading the zone
+// files the same view needs. Run from anywhere: it works in the repository's data/.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "map/map_layers.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "map/sky_map.h"
+#include "platform/graphics.h"
+#include "map/zone_file_scan.h"
+
+namespace vorna {
+namespace {
+
+void EnterDataDirectory() {
+  static bool done = false;
+  if (done) return;
+  const char* env = std::getenv("VORNA_DATA_DIR");
+  std::filesystem::path dir = env != nullptr ? std::filesystem::path(env)
+                                             : std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+  std::filesystem::current_path(dir);
+  done = true;
+}
+
+enum class View { kStart, kWidest, kNorthPole };
+
+// The view as the map shows it: the start view of the main menu (HD 224677 at scale
+// 10), the whole sky at once, and one centred on the north pole.
+void SetView(View view) {
+  EnterDataDirectory();
+  InitGraph(kDriverVga, kModeVgaHi, "");
+  mapView.screenMaxX = static_cast<std::int16_t>(GetMaxX());
+  mapView.screenMaxY = static_cast<std::int16_t>(GetMaxY());
+  BuildMarkerSprite();
+  BuildPointerSprite();
+  FindStarByHd(224677);
+  markedStar = zoneRecordBuffer;
+  mapView.centreRa = zoneRecordBuffer.ra;
+  mapView.centreDec = zoneRecordBuffer.dec;
+  mapView.scale = 10.0;
+  mapView.limitMag = 700;
+  mapView.labelThreshold = 300;
+  mapView.showLines = mapView.showDeepSky = mapView.showDeepSkyLabels = true;
+  mapView.showStarLabels = mapView.showInfo = true;
+  if (view == View::kWidest) {
+    mapView.centreRa = 18000000;
+    mapView.centreDec = 0;
+    mapView.scale = 10.0 * 0.75 * 0.75 * 0.75 * 0.75 * 0.75 * 0.75 * 0.75 * 0.75 * 0.75;  // "-" nine times
+  } else if (view == View::kNorthPole) {
+    mapView.centreRa = 0;
+    mapView.centreDec = 9000000;
+  }
+}
+
+void BM_RedrawMap(benchmark::State& state) {
+  SetView(static_cast<View>(state.range(0)));
+  int zones = 0;
+  for (int zone = 1; zone <= kZoneCount; ++zone) zones += ZoneInView(zone) ? 1 : 0;
+  for (auto _ : state) RedrawMap();
+  state.counters["zones"] = zones;
+  CloseGraph();
+}
+
+// Only opening and reading every record of the zone files in view.
+void BM_ReadZonesInView(benchmark::State& state) {
+  SetView(static_cast<View>(state.range(0)));
+  std::int64_t records = 0;
+  for (auto _ : state) {
+    records = 0;
+    for (int zone = 1; zone <= kZoneCount; ++zone) {
+      if (!ZoneInView(zone)) continue;
+      ZoneFileScan file(zone);
+      while (file.Next()) ++records;
+      file.Close();
+    }
+    benchmark::DoNotOptimize(zoneRecordBuffer);
+  }
+  state.counters["records"] = static_cast<double>(records);
+  CloseGraph();
+}
+
+BENCHMARK(BM_RedrawMap)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadZonesInView)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorna

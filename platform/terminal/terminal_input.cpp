@@ -1,0 +1,160 @@
+#include "platform/terminal/terminal_input.h"
+
+#include <charconv>
+#include <vector>
+
+#include "platform/cp852.h"
+#include "platform/text_screen.h"
+
+namespace vorna {
+namespace {
+
+constexpr std::size_t kLongestSequence = 32;
+
+void Extended(std::deque<std::uint8_t>& keys, std::uint8_t scanCode) {
+  keys.push_back(0);
+  keys.push_back(scanCode);
+}
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find(';', pos);
+    if (end == std::string_view::npos) end = text.size();
+    int value = 0;
+    std::from_chars(text.data() + pos, text.data() + end, value);
+    numbers.push_back(value);
+    pos = end + 1;
+  }
+  return numbers;
+}
+
+// Final letters shared by CSI and SS3 sequences; 0 for none.
+std::uint8_t ScanCodeOfLetter(char letter) {
+  switch (letter) {
+    case 'A': return scan::kUp;
+    case 'B': return scan::kDown;
+    case 'C': return scan::kRight;
+    case 'D': return scan::kLeft;
+    case 'H': return scan::kHome;
+    case 'F': return scan::kEnd;
+    case 'P': return scan::kF1;
+    case 'Q': return scan::kF1 + 1;
+    case 'R': return scan::kF1 + 2;
+    case 'S': return scan::kF1 + 3;
+    default: return 0;
+  }
+}
+
+// "ESC [ n ~" keys.
+std::uint8_t ScanCodeOfTilde(int number) {
+  switch (number) {
+    case 1: case 7: return scan::kHome;
+    case 2: return scan::kIns;
+    case 3: return scan::kDel;
+    case 4: case 8: return scan::kEnd;
+    case 5: return scan::kPgUp;
+    case 6: return scan::kPgDn;
+    case 11: case 12: case 13: case 14: case 15: return static_cast<std::uint8_t>(scan::kF1 + number - 11);
+    case 17: case 18: case 19: case 20: case 21: return static_cast<std::uint8_t>(scan::kF1 + 5 + number - 17);
+    default: return 0;
+  }
+}
+
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEscape) {
+  std::size_t pos = 0;
+  while (pos < pending_.size()) {
+    auto byte = static_cast<unsigned char>(pending_[pos]);
+    if (byte == 0x1B) {
+      std::size_t used = DecodeEscape(pos, keys);
+      if (used == 0) {
+        if (!flushEscape) break;
+        keys.push_back(27);
+        used = 1;
+      }
+      pos += used;
+    } else if (byte >= 0x80) {
+      std::size_t length = Utf8Length(byte);
+      if (pos + length > pending_.size() && !flushEscape) break;
+      std::size_t next = pos;
+      char32_t c = DecodeUtf8(pending_, next);
+      int code = UnicodeToCp852(c);
+      if (code >= 32) keys.push_back(static_cast<std::uint8_t>(code));
+      pos = next;
+    } else {
+      if (byte == 0x7F || byte == 0x08) {
+        keys.push_back(8);
+      } else if (byte == '\r' || byte == '\n') {
+        keys.push_back(13);
+      } else {
+        keys.push_back(byte);
+      }
+      ++pos;
+    }
+  }
+  pending_.erase(0, pos);
+}
+
+std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::uint8_t>& keys) {
+  std::string_view rest = std::string_view(pending_).substr(pos);
+  if (rest.size() < 2) return 0;
+  if (rest[1] == 'O') {
+    if (rest.size() < 3) return 0;
+    if (std::uint8_t code = ScanCodeOfLetter(rest[2])) Extended(keys, code);
+    return 3;
+  }
+  if (rest[1] != '[') {
+    keys.push_back(27);  // Esc, and what follows is a key of its own
+    return 1;
+  }
+  if (rest.size() >= 3 && rest[2] == '[') {  // the Linux console's F1 to F5
+    if (rest.size() < 4) return 0;
+    if (rest[3] >= 'A' && rest[3] <= 'E') Extended(keys, static_cast<std::uint8_t>(scan::kF1 + rest[3] - 'A'));
+    return 4;
+  }
+  std::size_t final = 2;
+  while (final < rest.size() && (rest[final] < 0x40 || rest[final] > 0x7E)) ++final;
+  if (final == rest.size()) {
+    if (rest.size() > kLongestSequence) return rest.size();  // garbage: drop it
+    return 0;
+  }
+  std::string_view parameters = rest.substr(2, final - 2);
+  char letter = rest[final];
+  if (!parameters.empty() && parameters[0] == '<') {
+    if (letter == 'M' || letter == 'm') DecodeMouse(parameters.substr(1), letter == 'm');
+  } else if (letter == '~') {
+    if (std::uint8_t code = ScanCodeOfTilde(Numbers(parameters)[0])) Extended(keys, code);
+  } else if (std::uint8_t code = ScanCodeOfLetter(letter)) {
+    Extended(keys, code);
+  }
+  return final + 1;
+}
+
+void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release) {
+  std::vector<int> numbers = Numbers(parameters);
+  if (numbers.size() != 3) return;
+  int code = numbers[0];
+  if (code & 64) return;  // the wheel
+  mouse.column = numbers[1] < 1 ? 1 : numbers[1];
+  mouse.row = numbers[2] < 1 ? 1 : numbers[2];
+  mouse.reported = true;
+  static constexpr std::uint16_t kBit[] = {1, 4, 2, 0};  // left, middle, right, none
+  std::uint16_t bit = kBit[code & 3];
+  if (release) {
+    mouse.buttons &= static_cast<std::uint16_t>(~bit);
+  } else if ((code & 32) == 0 || bit != 0) {
+    mouse.buttons |= bit;  // a press, or a drag with the button down
+  }
+}
+
+}  // namespace vorna

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the interactive program in a tmux pane of 80 x 25 and checks that the terminal is
+# given back (the alternate screen left) however it ends:
+#   quit           the splash, the menu, the quit box, exit code 0
+#   runtime-error  the catalogue list without doubles.dat: the run-time error exit, its
+#                  message on the restored terminal
+set -u
+vorna=$1
+mode=${2:-quit}
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+work=$(mktemp -d)
+session=vorna-test-$$
+export TMUX_TMPDIR=$work
+cleanup() { tmux kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+# No display: the program must take the terminal.
+tmux new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \$? > '$work/exit'; sleep 60"
+
+wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at the most)
+  for _ in $(seq 100); do
+    tmux capture-pane -p -t "$session" | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "the pane never showed: $1"
+  tmux capture-pane -p -t "$session"
+  exit 1
+}
+keys() { for k in "$@"; do tmux send-keys -t "$session" "$k"; sleep 0.05; done; }
+
+wait_for "BETA"
+keys Enter
+wait_for "Vorna v.2.0"
+wait_for "Enter - potwierdzenie"
+
+if [ "$mode" = runtime-error ]; then
+  keys Enter
+  for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
+  code=$(cat "$work/exit" 2>/dev/null)
+  [ "$code" = 2 ] || { echo "exit status '$code', expected 2"; exit 1; }
+  wait_for "Runtime error 2 at open doubles.dat."
+  if tmux capture-pane -p -t "$session" | grep -qF "Koniec"; then
+    echo "the menu is still on the terminal after the end"
+    exit 1
+  fi
+  exit 0
+fi
+
+keys Down Down Down Down Down Enter
+wait_for "Czy na pewno chcesz zakończyć?"
+keys Right Enter
+for _ in $(seq 50); do
+  tmux capture-pane -p -t "$session" | grep -qF "zakończyć" || break
+  sleep 0.1
+done
+keys Down Down Down Down Down Enter
+wait_for "[TAK]"
+keys Enter
+for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
+[ -s "$work/exit" ] || { echo "the program did not end"; exit 1; }
+code=$(cat "$work/exit")
+[ "$code" = 0 ] || { echo "exit status $code, expected 0"; exit 1; }
+if tmux capture-pane -p -t "$session" | grep -qF "Koniec"; then
+  echo "the menu is still on the terminal after the end"
+  exit 1
+fi
+exit 0

@@ -1,0 +1,228 @@
+#include "map/sky_map.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "map/projection.h"
+#include "map_fixture.h"
+#include "platform/text_screen.h"
+
+namespace vorna {
+namespace {
+
+using testing::Click;
+using testing::Extended;
+using testing::Keys;
+using testing::MapDataDirectory;
+using testing::Mouse;
+using testing::ScriptedBackend;
+using testing::Star;
+
+constexpr std::uint8_t kEsc = 27;
+
+TEST(SkyMap, ArrowStepIsAQuarterScreenAtTheScale) {
+  mapView.screenMaxX = 639;
+  const struct {
+    double scale;
+    std::int32_t step;
+  } cases[] = {{10.0, 1597500}, {15.0, 1065000}, {7.5, 2130000}, {33.75, 473333}, {1e-300, 2147483647}};
+  for (auto c : cases) {
+    mapView.scale = c.scale;
+    EXPECT_EQ(ArrowStep(), c.step) << c.scale;
+  }
+}
+
+// Stars the tests open the map on, by HD number.
+class SkyMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.AddStar(1, Star(500000, 0, 300, 1));          // RA 5, Dec 0
+    data.AddStar(12, Star(35000000, 100000, 300, 2));  // RA 350
+    data.AddStar(25, Star(30000000, 8500000, 300, 3));  // near the north pole
+    data.AddStar(50, Star(30000000, -8500000, 300, 4));  // near the south pole
+    data.AddStar(3, Star(7000000, 1000000, 300, 30));
+    data.AddStar(3, Star(7100000, 1100000, 300, 30));  // the same number again: the first one counts
+    data.AddStar(5, Star(13000000, 1000000, 300, 30));
+    data.AddStar(50, Star(20000000, -7000000, 400, 50));
+    data.AddStar(50, Star(21000000, -7100000, 500, 51));  // the last record of the last zone
+    data.Write();
+    mapView = MapView();
+  }
+
+  // Opens the map on `hd` and plays `events`; the map must close on its own at the end.
+  void Run(std::int32_t hd, std::deque<testing::InputEvent> events) {
+    ScriptedBackend backend(std::move(events));
+    OpenSkyMap(hd);
+    EXPECT_TRUE(backend.Finished()) << "the map closed before all input was used";
+    EXPECT_EQ(backend.ExtraEscapes(), 0) << "the map was still open after the last input";
+  }
+
+  MapDataDirectory data;
+};
+
+TEST_F(SkyMapTest, OpeningCentresOnTheFirstMatchAndResetsTheView) {
+  mapView.scale = 3.0;
+  mapView.limitMag = 200;
+  mapView.labelThreshold = 1000;
+  mapView.showInfo = mapView.showLines = false;
+  mapView.pickShown = true;
+  Run(30, {Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, 7000000);
+  EXPECT_EQ(mapView.centreDec, 1000000);
+  EXPECT_EQ(markedStar.ra, 7000000);
+  EXPECT_EQ(mapView.screenMaxX, 639);
+  EXPECT_EQ(mapView.screenMaxY, 479);
+  EXPECT_EQ(mapView.scale, 10.0);
+  EXPECT_EQ(mapView.limitMag, 700);
+  EXPECT_EQ(mapView.labelThreshold, 300);
+  EXPECT_TRUE(mapView.showLines && mapView.showDeepSky && mapView.showDeepSkyLabels && mapView.showStarLabels &&
+              mapView.showInfo);
+  EXPECT_FALSE(mapView.pickShown);
+}
+
+TEST_F(SkyMapTest, FindsStarsOfEveryZoneIncludingTheLast) {
+  for (std::int32_t hd : {1, 2, 3, 4, 50, 51}) {
+    ASSERT_TRUE(FindStarByHd(hd)) << hd;
+    EXPECT_EQ(zoneRecordBuffer.hd, hd);
+  }
+  EXPECT_FALSE(FindStarByHd(999));
+  EXPECT_EQ(zoneRecordBuffer.hd, 51);  // the last record read
+}
+
+TEST_F(SkyMapTest, SearchStopsAtTheMatch) {
+  for (int zone = 4; zone <= 50; ++zone) std::filesystem::remove(ZoneFileName(zone));
+  EXPECT_TRUE(FindStarByHd(30));  // would end the program if zone 4 were opened
+  EXPECT_EQ(zoneRecordBuffer.ra, 7000000);
+}
+
+TEST_F(SkyMapTest, UnknownStarOpensWhereTheMapWasAndTheFirstMouseEventClosesIt) {
+  mapView.centreRa = 1234567;
+  mapView.centreDec = -765432;
+  Run(999, {Mouse(100, 100)});
+  EXPECT_EQ(mapView.centreRa, 1234567);
+  EXPECT_EQ(mapView.centreDec, -765432);
+  EXPECT_EQ(markedStar.hd, 51);
+  EXPECT_EQ(mapView.pointerX, 100);
+}
+
+TEST_F(SkyMapTest, UnknownStarStaysOpenWhenAKeyComesFirst) {
+  Run(999, {Keys({'m'}), Mouse(100, 100), Mouse(200, 100), Keys({kEsc})});
+  EXPECT_EQ(mapView.limitMag, 800);
+}
+
+TEST_F(SkyMapTest, SecondOpeningIsNotClosedByTheMouse) {
+  Run(999, {Keys({kEsc})});
+  Run(1, {Mouse(300, 300), Mouse(310, 300), Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, 500000);
+}
+
+struct KeyCase {
+  const char* name;
+  std::int32_t hd;
+  std::deque<testing::InputEvent> events;
+  std::function<void()> check;
+};
+
+TEST_F(SkyMapTest, KeyTable) {
+  using testing::InputEvent;
+  auto times = [](int n, InputEvent e) {
+    std::deque<InputEvent> out(static_cast<std::size_t>(n), e);
+    out.push_back(Keys({kEsc}));
+    return out;
+  };
+  const KeyCase cases[] = {
+      {"Right across RA 0", 1, times(1, Extended(scan::kRight)), [] { EXPECT_EQ(mapView.centreRa, 34902500); }},
+      {"Left", 1, times(1, Extended(scan::kLeft)), [] { EXPECT_EQ(mapView.centreRa, 2097500); }},
+      {"Left across RA 360", 2, times(1, Extended(scan::kLeft)), [] { EXPECT_EQ(mapView.centreRa, 597500); }},
+      {"Up", 1, times(1, Extended(scan::kUp)), [] { EXPECT_EQ(mapView.centreDec, 1597500); }},
+      {"Up clamps at the pole", 3, times(1, Extended(scan::kUp)), [] { EXPECT_EQ(mapView.centreDec, 9000000); }},
+      {"Up then Down", 3, {Extended(scan::kUp), Extended(scan::kDown), Keys({kEsc})},
+       [] { EXPECT_EQ(mapView.centreDec, 7402500); }},
+      {"Down clamps at the south pole", 4, times(1, Extended(scan::kDown)),
+       [] { EXPECT_EQ(mapView.centreDec, -9000000); }},
+      {"letters with arrow codes do not pan", 1, {Keys({'K'}), Keys({'H'}), Keys({'P'}), Keys({kEsc})}, [] {
+         EXPECT_EQ(mapView.centreRa, 500000);
+         EXPECT_EQ(mapView.centreDec, 0);
+       }},
+      {"plain M raises the limit, extended 77 pans", 1, {Keys({'M'}), Extended(77), Keys({kEsc})}, [] {
+         EXPECT_EQ(mapView.limitMag, 800);
+         EXPECT_EQ(mapView.centreRa, 34902500);
+       }},
+      {"+ three times", 1, times(3, Keys({'+'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 33.75); }},
+      {"-", 1, times(1, Keys({'-'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 7.5); }},
+      {"the step follows the scale", 1, {Keys({'+'}), Extended(scan::kLeft), Keys({kEsc})},
+       [] { EXPECT_EQ(mapView.centreRa, 500000 + 1065000); }},
+      {"M stops at 900", 1, times(3, Keys({'m'})), [] { EXPECT_EQ(mapView.limitMag, 900); }},
+      {"N stops at 200", 1, times(6, Keys({'n'})), [] { EXPECT_EQ(mapView.limitMag, 200); }},
+      {"N at 300 gives 200", 1, times(4, Keys({'N'})), [] { EXPECT_EQ(mapView.limitMag, 300); }},
+      {"Q up to limit + 300", 1, times(8, Keys({'q'})), [] { EXPECT_EQ(mapView.labelThreshold, 1000); }},
+      {"W stops at 0", 1, times(4, Keys({'W'})), [] { EXPECT_EQ(mapView.labelThreshold, 0); }},
+      {"E", 1, times(1, Keys({'e'})), [] { EXPECT_FALSE(mapView.showStarLabels); }},
+      {"L and I", 1, {Keys({'L'}), Keys({'i'}), Keys({kEsc})}, [] {
+         EXPECT_FALSE(mapView.showLines);
+         EXPECT_FALSE(mapView.showInfo);
+       }},
+      {"L twice", 1, times(2, Keys({'l'})), [] { EXPECT_TRUE(mapView.showLines); }},
+      {"D once", 1, times(1, Keys({'d'})), [] {
+         EXPECT_FALSE(mapView.showDeepSky);
+         EXPECT_TRUE(mapView.showDeepSkyLabels);
+       }},
+      {"D twice", 1, times(2, Keys({'D'})), [] {
+         EXPECT_TRUE(mapView.showDeepSky);
+         EXPECT_FALSE(mapView.showDeepSkyLabels);
+       }},
+      {"D three times", 1, times(3, Keys({'d'})), [] {
+         EXPECT_TRUE(mapView.showDeepSky);
+         EXPECT_TRUE(mapView.showDeepSkyLabels);
+       }},
+      {"letters work only plain", 1, {Extended('d'), Extended('e'), Keys({kEsc})}, [] {
+         EXPECT_TRUE(mapView.showDeepSky);
+         EXPECT_TRUE(mapView.showStarLabels);
+       }},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.hd, c.events);
+    c.check();
+  }
+}
+
+TEST_F(SkyMapTest, RightButtonRecentresOnThePointUnderIt) {
+  // The expected centre, from the view the map opens with.
+  mapView.screenMaxX = 639;
+  mapView.screenMaxY = 479;
+  mapView.scale = 10.0;
+  mapView.centreRa = 500000;
+  mapView.centreDec = 0;
+  std::int32_t ra = 0, dec = 0;
+  ScreenToSky(600, 100, ra, dec);
+  Run(1, {Mouse(600, 100), Click(600, 100, 2), Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, ra);
+  EXPECT_EQ(mapView.centreDec, dec);
+  EXPECT_EQ(mapView.pointerX, 600);
+}
+
+TEST_F(SkyMapTest, HeldRightButtonKeepsMovingTheView) {
+  // Every pass with the button down recentres once more on the point under the pointer,
+  // 280.5 pixels right of the centre at 10 pixels a degree: four passes here.
+  Run(1, {Mouse(600, 240), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240), Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, 500000 + 36000000 - 4 * 2805000);
+  EXPECT_EQ(mapView.centreDec, -4 * 5000);
+}
+
+TEST_F(SkyMapTest, BothButtonsOnlyMoveThePointer) {
+  Run(1, {Mouse(600, 240, 3), Mouse(610, 250, 3), Mouse(610, 250), Keys({kEsc})});
+  EXPECT_EQ(mapView.centreRa, 500000);
+  EXPECT_FALSE(mapView.pickShown);
+  EXPECT_EQ(mapView.pointerX, 610);
+  EXPECT_EQ(mapView.pointerY, 250);
+}
+
+}  // namespace
+}  // namespace vorna

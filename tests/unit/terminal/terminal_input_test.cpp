@@ -1,0 +1,83 @@
+#include "platform/terminal/terminal_input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vorna {
+namespace {
+
+using Codes = std::vector<std::uint8_t>;
+
+Codes DecodeAll(std::string_view bytes, bool flush = true) {
+  TerminalInputDecoder decoder;
+  decoder.Feed(bytes);
+  std::deque<std::uint8_t> keys;
+  decoder.Decode(keys, flush);
+  return Codes(keys.begin(), keys.end());
+}
+
+TEST(TerminalInput, KeysBecomeThePcCodes) {
+  struct Case {
+    const char* bytes;
+    Codes codes;
+  };
+  const Case cases[] = {
+      {"\r", {13}},           {"\n", {13}},           {"\x7f", {8}},          {"\x08", {8}},
+      {"\t", {9}},            {"aZ 7", {'a', 'Z', ' ', '7'}},
+      {"\x1b[A", {0, 72}},    {"\x1b[B", {0, 80}},    {"\x1b[C", {0, 77}},    {"\x1b[D", {0, 75}},
+      {"\x1bOA", {0, 72}},    {"\x1b[1;5D", {0, 75}},  // modifiers are dropped
+      {"\x1b[H", {0, 71}},    {"\x1b[1~", {0, 71}},   {"\x1bOF", {0, 79}},    {"\x1b[4~", {0, 79}},
+      {"\x1b[5~", {0, 73}},   {"\x1b[6~", {0, 81}},   {"\x1b[2~", {0, 82}},   {"\x1b[3~", {0, 83}},
+      {"\x1bOP", {0, 59}},    {"\x1bOS", {0, 62}},    {"\x1b[11~", {0, 59}},  {"\x1b[15~", {0, 63}},
+      {"\x1b[17~", {0, 64}},  {"\x1b[21~", {0, 68}},  {"\x1b[[A", {0, 59}},   {"\x1b[[E", {0, 63}},
+      {"\x1b", {27}},         {"\x1b\x1b", {27, 27}}, {"\x1bx", {27, 'x'}},
+      {"\x1b[A\r", {0, 72, 13}},
+      {"\xc4\x85\xc5\x9b", {0xA5, 0x98}},  // ą ś in code page 852
+      {"\xe2\x82\xac", {}},                // € is not in the code page
+      {"\x1b[99~", {}},                    // an unknown key
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes), c.codes) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(TerminalInput, IncompleteSequencesWaitForTheirRest) {
+  TerminalInputDecoder decoder;
+  std::deque<std::uint8_t> keys;
+  decoder.Feed("a\x1b");
+  decoder.Decode(keys, false);
+  EXPECT_EQ(Codes(keys.begin(), keys.end()), Codes{'a'});
+  EXPECT_TRUE(decoder.Waiting());
+  decoder.Feed("[");
+  decoder.Decode(keys, false);
+  decoder.Feed("B\xc4");
+  decoder.Decode(keys, false);
+  decoder.Feed("\x85");
+  decoder.Decode(keys, false);
+  EXPECT_EQ(Codes(keys.begin(), keys.end()), (Codes{'a', 0, 80, 0xA5}));
+  EXPECT_FALSE(decoder.Waiting());
+}
+
+TEST(TerminalInput, MouseReportsSetCellAndButtons) {
+  TerminalInputDecoder decoder;
+  std::deque<std::uint8_t> keys;
+  auto feed = [&](std::string_view bytes) {
+    decoder.Feed(bytes);
+    decoder.Decode(keys, false);
+    return decoder.mouse;
+  };
+  TerminalMouse mouse = feed("\x1b[<35;12;7M");  // a move with no button
+  EXPECT_EQ(mouse.column, 12);
+  EXPECT_EQ(mouse.row, 7);
+  EXPECT_EQ(mouse.buttons, 0);
+  EXPECT_EQ(feed("\x1b[<0;12;7M").buttons, 1);   // left down
+  EXPECT_EQ(feed("\x1b[<2;12;7M").buttons, 3);   // right down too
+  EXPECT_EQ(feed("\x1b[<32;13;7M").buttons, 3);  // dragging
+  EXPECT_EQ(feed("\x1b[<0;13;7m").buttons, 2);   // left up
+  EXPECT_EQ(feed("\x1b[<1;13;7M").buttons, 6);   // middle down
+  mouse = feed("\x1b[<64;40;20M");               // the wheel changes nothing
+  EXPECT_EQ(mouse.column, 13);
+  EXPECT_TRUE(keys.empty());
+}
+
+}  // namespace
+}  // namespace vorna
