@@ -18,15 +18,10 @@ int main() {
 #if VORNA_HAVE_SDL
   std::string whyNot;
   backend = vorna::CreateSdlBackend(whyNot);
-  if (!backend) std::fprintf(stderr, "vorna: cannot open a window: %s\n", whyNot.c_str());
+  if (!backend) std::fprintf(stderr, "vorna: cannot open a window (%s); using the terminal\n", whyNot.c_str());
 #endif
 #if VORNA_HAVE_TERMINAL
-  if (!backend) {
-    backend = vorna::CreateTerminalBackend();
-#if VORNA_HAVE_SDL
-    if (backend) std::fprintf(stderr, "vorna: running in the terminal instead\n");
-#endif
-  }
+  if (!backend) backend = vorna::CreateTerminalBackend();
 #endif
   if (!backend) {
     std::fprintf(stderr, "vorna: needs a display for its window or a terminal to run in\n");

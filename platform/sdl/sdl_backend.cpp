@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <thread>
@@ -108,18 +109,29 @@ class SdlBackend final : public Backend {
 };
 
 bool SdlBackend::Open(std::string& whyNot) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool haveX11 = x11 != nullptr && *x11 != '\0';
+  bool haveWayland = wayland != nullptr && *wayland != '\0';
+  if (!haveX11 && !haveWayland) {
+    whyNot = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  // Only the drivers of the displays there are, so that a display that cannot be
+  // opened is named as such (a user's own SDL_VIDEODRIVER still wins).
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, haveX11 && haveWayland ? "x11,wayland" : haveX11 ? "x11" : "wayland");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    whyNot = SDL_GetError();
+    whyNot = std::string("cannot open the display ") + (haveX11 ? x11 : wayland) + ": " + SDL_GetError();
     SDL_Quit();
     return false;
   }
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "dummy" || driver == "offscreen") {
-    whyNot = "SDL video driver \"" + std::string(driver) + "\" shows nothing";
+    whyNot = "the SDL video driver \"" + std::string(driver) + "\" shows no window";
     SDL_Quit();
     return false;
   }

@@ -9,7 +9,10 @@
 # and `exit` as the script cases have them. Every `snap NAME` is a checkpoint: the window
 # must come to show what the snapshot holds. `mouse` and `click` positions are taken in
 # the mode of the last snapshot (text cells or graphics pixels), so take a snapshot after
-# the screen changes mode before using the mouse. A `clock` line may only come first.
+# the screen changes mode before using the mouse. A headless `click` at a new position
+# moves and presses within one poll, the window sees a move and then a press: where that
+# matters, move there with `mouse` and take a snapshot before the click. A `clock` line
+# may only come first.
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
 #   #window size W H      resize the window
@@ -113,6 +116,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 mode=text
 mouse_x=0
 mouse_y=0
+pointer_x=-1
+pointer_y=-1
 buttons=0
 left_x=0
 top_y=0
@@ -143,7 +148,22 @@ move_to() {
     x=$((left_x + mouse_x * scale))
     y=$((top_y + mouse_y * scale))
   fi
+  pointer_x=$x
+  pointer_y=$y
   xdotool mousemove --window "$window" "$x" "$y"
+}
+
+# The driver's position of the pointer in the current mode: the same spot of the window
+# falls on other coordinates once the screen has changed mode.
+pointer_position() {
+  layout
+  local x=$(((pointer_x - left_x) / scale)) y=$(((pointer_y - top_y) / scale)) height=400
+  [ "$mode" = graphics ] && height=480
+  ((x < 0)) && x=0
+  ((y < 0)) && y=0
+  ((x > 639)) && x=639
+  ((y >= height)) && y=$((height - 1))
+  if [ "$mode" = text ]; then echo "$((x / 8 * 8)) $((y / 16 * 8))"; else echo "$x $y"; fi
 }
 
 # Presses and releases buttons so that the state becomes $1 (bit 0 left, bit 1 right).
@@ -175,10 +195,23 @@ xdotool_key() {
 # Waits until the window shows snapshot $1.
 check_snap() {
   local name=$1 base="$work/snaps/$1" shot="$work/shot.png" result
+  local previous=$mode
   [ -e "$base.png" ] && mode=graphics || mode=text
+  # The PC's mouse driver keeps its numbers when the screen changes mode; the desktop's
+  # pointer keeps its place, which means other numbers in the other mode. Put the
+  # pointer where the numbers are the same.
+  if [ "$mode" != "$previous" ] && [ "$pointer_x" -ge 0 ]; then
+    if [ "$mode" = text ]; then
+      move_to "$((mouse_x > 632 ? 632 : mouse_x / 8 * 8))" "$((mouse_y > 192 ? 192 : mouse_y / 8 * 8))"
+    else
+      move_to "$((mouse_x > 639 ? 639 : mouse_x))" "$((mouse_y > 479 ? 479 : mouse_y))"
+    fi
+  fi
+  local position="0 0"
+  [ "$pointer_x" -ge 0 ] && position=$(pointer_position)
   for _ in $(seq 60); do
     if import -window "$window" "$shot" 2>/dev/null; then
-      result=$("$windowtest" check "$base" "$shot" "$mouse_x" "$mouse_y")
+      result=$("$windowtest" check "$base" "$shot" $position)
       [ $? = 0 ] && return 0
     fi
     kill -0 "$vorna_pid" 2>/dev/null || fail "the program ended before showing $name"
@@ -186,9 +219,9 @@ check_snap() {
   done
   keep=${TMPDIR:-/tmp}/vorna-window-$case_name-$name
   cp "$shot" "$keep.png" 2>/dev/null
-  cp "$base".* "$work/" 2>/dev/null
+  for file in "$base".*; do cp "$file" "$keep.expected.${file##*.}"; done
   echo "$result"
-  fail "the window never showed snapshot $name (last screenshot kept as $keep.png)"
+  fail "the window never showed snapshot $name (last screenshot and the snapshot kept as $keep.*)"
 }
 
 # After a run-time error the window is gone and a message box tells the error.
@@ -241,10 +274,15 @@ while IFS= read -r line || [ -n "$line" ]; do
       set_buttons "${b:-0}"
       ;;
     click)
+      # One xdotool call presses and releases, so that the release is queued by the time
+      # the program has seen the press (the headless click shows it to one mouse read).
       read -r x y b <<<"$rest"
       move_to "$x" "$y"
-      set_buttons "${b:-1}"
-      set_buttons 0
+      case "${b:-1}" in
+        1) xdotool click 1 ;;
+        2) xdotool click 3 ;;
+        *) set_buttons "$b"; set_buttons 0 ;;
+      esac
       ;;
     idle) ;;
     snap) check_snap "$rest" ;;
