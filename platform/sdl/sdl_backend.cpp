@@ -23,7 +23,7 @@ using Milliseconds = std::chrono::milliseconds;
 
 // The longest wait inside a keyboard poll while the program polls with nothing
 // happening; any input ends it at once.
-constexpr Milliseconds kIdleWait{10};
+constexpr Milliseconds kIdleWait{20};
 // The longest wait inside a blocking key read before the program is asked again.
 constexpr Milliseconds kBlockingWait{250};
 // Each phase of the text cursor's blink.
@@ -74,15 +74,20 @@ class SdlBackend final : public Backend {
   ScreenLayout Layout() const;
   ScreenOverlay Overlay(Clock::time_point now);
   bool Dirty(Clock::time_point now);
+  // Draws what changed into frame_; returns the rectangle of the screen to copy to the
+  // window (all of it when `whole`).
+  SDL_Rect DrawFrame(const ScreenOverlay& overlay, bool whole);
   void PresentIfDue(Clock::time_point now);
   Clock::time_point NextRedraw(Clock::time_point now);
   // Sleeps until `deadline`, handling events and redrawing meanwhile.
   void SleepUntil(Clock::time_point deadline);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  // The screen as last drawn into the window (0xRRGGBB), and the one being drawn; only
+  // the rectangle where they differ is copied to the window.
+  std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
+  SDL_Surface* frameSurface_ = nullptr;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 
   std::deque<std::uint8_t> pendingKeys_;
@@ -120,7 +125,9 @@ bool SdlBackend::Open(std::string& whyNot) {
   // Only the drivers of the displays there are, so that a display that cannot be
   // opened is named as such (a user's own SDL_VIDEODRIVER still wins).
   SDL_SetHint(SDL_HINT_VIDEODRIVER, haveX11 && haveWayland ? "x11,wayland" : haveX11 ? "x11" : "wayland");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's pixels are written directly (shared memory on X11): a GL context would
+  // cost more than the little drawing there is, above all without a graphics card.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -150,12 +157,9 @@ bool SdlBackend::Open(std::string& whyNot) {
 
   window_ = SDL_CreateWindow("Vorna", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kGraphicsWidth * scale,
                              kGraphicsHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth,
-                                 kGraphicsHeight);
-  }
-  if (texture_ == nullptr) {
+  frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), kGraphicsWidth, kGraphicsHeight, 32,
+                                                     kGraphicsWidth * 4, SDL_PIXELFORMAT_RGB888);
+  if (window_ == nullptr || frameSurface_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     whyNot = SDL_GetError();
     Shutdown();
     return false;
@@ -168,12 +172,10 @@ bool SdlBackend::Open(std::string& whyNot) {
 }
 
 void SdlBackend::Shutdown() {
-  if (window_ == nullptr && renderer_ == nullptr && texture_ == nullptr) return;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ == nullptr && frameSurface_ == nullptr) return;
+  if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  frameSurface_ = nullptr;
   window_ = nullptr;
   SDL_Quit();
 }
@@ -189,10 +191,9 @@ void SdlBackend::ReportFatalError(std::string_view message) {
 
 void SdlBackend::UpdateSizes() {
   SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-  if (SDL_GetRendererOutputSize(renderer_, &drawableWidth_, &drawableHeight_) != 0) {
-    drawableWidth_ = windowWidth_;
-    drawableHeight_ = windowHeight_;
-  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  drawableWidth_ = surface != nullptr ? surface->w : windowWidth_;
+  drawableHeight_ = surface != nullptr ? surface->h : windowHeight_;
   windowWidth_ = std::max(windowWidth_, 1);
   windowHeight_ = std::max(windowHeight_, 1);
   repaint_ = true;
@@ -378,20 +379,69 @@ Clock::time_point SdlBackend::NextRedraw(Clock::time_point now) {
   return blinkStart_ + phases * kBlinkPhase;
 }
 
-// The window is drawn anew only when what it shows changed, at most once a frame.
+SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
+  const DisplayState& display = Display();
+  int height = ScreenHeight(display.mode);
+  if (whole) {
+    RenderScreen(display, overlay, frame_.data());
+    return SDL_Rect{0, 0, kGraphicsWidth, height};
+  }
+  if (display.mode == DisplayMode::kText && display.revision == shownRevision_) {
+    // Only the cursor blinked or the pointer moved: the cells under them.
+    int top = kTextRows, bottom = 1, left = kTextColumns, right = 1;
+    auto redraw = [&](int column, int row) {
+      RenderTextCell(display, overlay, column, row, frame_.data());
+      top = std::min(top, row), bottom = std::max(bottom, row);
+      left = std::min(left, column), right = std::max(right, column);
+    };
+    redraw(display.cursorColumn, display.cursorRow);
+    if (shownOverlay_.pointerVisible) redraw(shownOverlay_.pointerColumn, shownOverlay_.pointerRow);
+    if (overlay.pointerVisible) redraw(overlay.pointerColumn, overlay.pointerRow);
+    return SDL_Rect{(left - 1) * kCellWidth, (top - 1) * kCellHeight, (right - left + 1) * kCellWidth,
+                    (bottom - top + 1) * kCellHeight};
+  }
+  RenderScreen(display, overlay, frame_.data());
+  int top = height, bottom = -1, left = kGraphicsWidth, right = -1;
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* drawn = &frame_[static_cast<std::size_t>(y) * kGraphicsWidth];
+    const std::uint32_t* was = &shown_[static_cast<std::size_t>(y) * kGraphicsWidth];
+    for (int x = 0; x < kGraphicsWidth; ++x) {
+      if (drawn[x] == was[x]) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The window is drawn anew only when what it shows changed, at most once a frame, and
+// then only where it changed.
 void SdlBackend::PresentIfDue(Clock::time_point now) {
-  if (renderer_ == nullptr || !Dirty(now) || now < lastPresent_ + frameInterval_) return;
+  if (window_ == nullptr || !Dirty(now) || now < lastPresent_ + frameInterval_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
   const DisplayState& display = Display();
   ScreenOverlay overlay = Overlay(now);
-  RenderScreen(display, overlay, frame_.data());
-  ScreenLayout layout = Layout();
-  SDL_Rect source{0, 0, kGraphicsWidth, ScreenHeight(display.mode)};
-  SDL_Rect target{layout.left, layout.top, layout.width, layout.height};
-  SDL_UpdateTexture(texture_, &source, frame_.data(), kGraphicsWidth * static_cast<int>(sizeof(std::uint32_t)));
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, &source, &target);
-  SDL_RenderPresent(renderer_);
+  bool whole = repaint_ || display.mode != shownMode_ || surface->w != drawableWidth_ || surface->h != drawableHeight_;
+  drawableWidth_ = surface->w;
+  drawableHeight_ = surface->h;
+  SDL_Rect source = DrawFrame(overlay, whole);
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (source.w > 0 && source.h > 0) {
+    ScreenLayout layout = Layout();
+    SDL_Rect target{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
+                    source.w * layout.scale, source.h * layout.scale};
+    SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+    }
+    for (int y = source.y; y < source.y + source.h; ++y) {
+      auto row = static_cast<std::ptrdiff_t>(y) * kGraphicsWidth + source.x;
+      std::copy(frame_.begin() + row, frame_.begin() + row + source.w, shown_.begin() + row);
+    }
+  }
   if (display.mode != shownMode_ || repaint_) {
     // The map draws its own pointer; the desktop's would stand beside it.
     SDL_ShowCursor(display.mode == DisplayMode::kGraphics ? SDL_DISABLE : SDL_ENABLE);

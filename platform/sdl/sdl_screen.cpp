@@ -55,22 +55,24 @@ MouseStatus MousePositionAt(const ScreenLayout& layout, DisplayMode mode, int x,
   return status;
 }
 
+void RenderTextCell(const DisplayState& display, const ScreenOverlay& overlay, int column, int row,
+                    std::uint32_t* pixels) {
+  const TextCell& cell = display.Cell(column, row);
+  std::uint8_t attribute = cell.attribute;
+  if (overlay.pointerVisible && column == overlay.pointerColumn && row == overlay.pointerRow) {
+    attribute ^= kPointerMask;
+  }
+  bool cursor = overlay.cursorVisible && column == display.cursorColumn && row == display.cursorRow;
+  RenderCell(cell, attribute, cursor, pixels + (row - 1) * kCellHeight * kGraphicsWidth + (column - 1) * kCellWidth);
+}
+
 void RenderScreen(const DisplayState& display, const ScreenOverlay& overlay, std::uint32_t* pixels) {
   if (display.mode == DisplayMode::kGraphics) {
     for (std::size_t i = 0; i < display.pixels.size(); ++i) pixels[i] = kVgaPalette[display.pixels[i] & 0x0F];
     return;
   }
   for (int row = 1; row <= kTextRows; ++row) {
-    for (int column = 1; column <= kTextColumns; ++column) {
-      const TextCell& cell = display.Cell(column, row);
-      std::uint8_t attribute = cell.attribute;
-      if (overlay.pointerVisible && column == overlay.pointerColumn && row == overlay.pointerRow) {
-        attribute ^= kPointerMask;
-      }
-      bool cursor = overlay.cursorVisible && column == display.cursorColumn && row == display.cursorRow;
-      RenderCell(cell, attribute, cursor,
-                 pixels + (row - 1) * kCellHeight * kGraphicsWidth + (column - 1) * kCellWidth);
-    }
+    for (int column = 1; column <= kTextColumns; ++column) RenderTextCell(display, overlay, column, row, pixels);
   }
 }
 

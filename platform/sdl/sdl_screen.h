@@ -39,5 +39,8 @@ struct ScreenOverlay {
 
 // The screen as 0xRRGGBB pixels, 640 wide, ScreenHeight(display.mode) rows.
 void RenderScreen(const DisplayState& display, const ScreenOverlay& overlay, std::uint32_t* pixels);
+// One cell of the text screen only, into the same picture.
+void RenderTextCell(const DisplayState& display, const ScreenOverlay& overlay, int column, int row,
+                    std::uint32_t* pixels);
 
 }  // namespace vorna

@@ -5,8 +5,8 @@
 #
 #   run_window_case.sh VORNA HEADLESS WINDOWTEST FIXTURE_TOOL CASE_DIR DATA_DIR
 #
-# A case folder holds `steps`, a headless script, and optionally `fixture`, `real-data`
-# and `exit` as the script cases have them. Every `snap NAME` is a checkpoint: the window
+# A case folder holds `steps`, a headless script, and optionally `fixture`, `real-data`,
+# `setup` and `exit` as the script cases have them. Every `snap NAME` is a checkpoint: the window
 # must come to show what the snapshot holds. `mouse` and `click` positions are taken in
 # the mode of the last snapshot (text cells or graphics pixels), so take a snapshot after
 # the screen changes mode before using the mouse. A headless `click` at a new position
@@ -38,7 +38,7 @@ skip() {
 }
 
 need_tools() {
-  for tool in Xvfb xdotool import setxkbmap; do command -v "$tool" >/dev/null || return 1; done
+  for tool in Xvfb xdotool xwininfo import setxkbmap; do command -v "$tool" >/dev/null || return 1; done
   [ -e "$faketime_lib" ] || return 1
 }
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
@@ -66,6 +66,7 @@ prepare_dir() {
   mkdir -p "$1"
   if [ -f "$case_dir/real-data" ]; then cp -r "$data_dir"/. "$1"/; fi
   if [ -f "$case_dir/fixture" ]; then "$fixture_tool" "$case_dir/fixture" "$1" >/dev/null || fail "fixture"; fi
+  if [ -f "$case_dir/setup" ]; then (cd "$1" && bash "$case_dir/setup") || fail "setup"; fi
 }
 
 expected_exit=0
@@ -228,7 +229,8 @@ check_snap() {
 dismiss_message_box() {
   local box=""
   for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null | grep -v "^$window\$" | head -1)
+    # The box names itself in UTF-8 only, which xdotool's search does not read.
+    box=$(xwininfo -root -children | awk '$2 == "\"Vorna\":" {print $1}' | grep -v "^$(printf '0x%x' "$window")\$" | head -1)
     [ -n "$box" ] && break
     sleep 0.05
   done
