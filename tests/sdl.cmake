@@ -14,6 +14,11 @@ if(TARGET vorna_sdl_backend AND TARGET vorna-windowtest)
     endif()
   endforeach()
 
+  if(TARGET vorna_terminal_backend)
+    add_test(NAME window/no-display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/no_display.sh $<TARGET_FILE:vorna>)
+    set_tests_properties(window/no-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  endif()
+
   file(GLOB sdl_unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sdl/unit/*_test.cpp)
   if(sdl_unit_sources)
     add_executable(unit_sdl ${sdl_unit_sources})
