@@ -1,7 +1,6 @@
 // Deep-sky objects from "new/deepsky.dat": a blue outline symbol by kind, sized by the
 // object's apparent diameter and the map's scale, and a green "M" label.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +8,8 @@
 #include "map/map_layers.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
-#include "platform/record_file.h"
 #include "shell/format.h"
 
 namespace vorna {
@@ -64,12 +63,9 @@ void DrawDeepSkyObject(std::uint8_t kind, std::int16_t size, int x, int y) {
 }
 
 void DrawDeepSkyObjects() {
-  RecordFile file(DeepSkyRecord::kSize);
-  file.Open(kDeepSkyFileName);
-  std::array<std::uint8_t, DeepSkyRecord::kSize> bytes{};
-  while (!file.Eof()) {
-    file.Read(bytes.data());
-    const DeepSkyRecord object = DeepSkyRecord::Decode(bytes.data());
+  RecordScan<DeepSkyRecord> file(kDeepSkyFileName);
+  DeepSkyRecord object;
+  while (file.Next(object)) {
     std::int64_t x = 0, y = 0;
     SkyToScreen(object.ra, object.dec, x, y);
     SetColor(kBlue);
