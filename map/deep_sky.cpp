@@ -23,10 +23,15 @@ constexpr int kMinRadius = 3;
 constexpr double kMaxRadius = 32767;
 constexpr int kFontSize = 8;
 
-// True when text of `length` characters with its top left corner at (x, y) can show.
+constexpr int kLabelDx = 6;
+constexpr int kLabelDy = -4;
+
+// True when a label of `length` characters for the object at (x, y) can show. Written
+// so that nothing overflows for a position at the ends of the 64-bit range.
 bool LabelCanShow(std::int64_t x, std::int64_t y, std::size_t length) {
   const auto width = static_cast<std::int64_t>(length) * kFontSize;
-  return x + width > 0 && x <= mapView.screenMaxX && y + kFontSize > 0 && y <= mapView.screenMaxY;
+  return x > -kLabelDx - width && x <= mapView.screenMaxX - kLabelDx && y > -kLabelDy - kFontSize &&
+         y <= mapView.screenMaxY - kLabelDy;
 }
 
 }  // namespace
@@ -76,7 +81,9 @@ void DrawDeepSkyObjects() {
     SetColor(kGreen);
     if (mapView.showDeepSkyLabels) {
       const std::string label = "M" + FormatInt(object.number);
-      if (LabelCanShow(x + 6, y - 4, label.size())) OutTextXY(static_cast<int>(x + 6), static_cast<int>(y - 4), label);
+      if (LabelCanShow(x, y, label.size())) {
+        OutTextXY(static_cast<int>(x + kLabelDx), static_cast<int>(y + kLabelDy), label);
+      }
     }
   }
   file.Close();
