@@ -24,6 +24,12 @@ struct StarZoneRecord {
   static StarZoneRecord Decode(const std::uint8_t* bytes);
   void Encode(std::uint8_t* bytes) const;
   std::array<std::uint8_t, kSize> Bytes() const;
+
+  // The designation begins with a byte from 'A' (65) to 'z' (122).
+  bool HasBayerLetter() const;
+  // The name shown for the star: the designation and the constellation when it has a
+  // Bayer letter, else the Flamsteed number and the constellation, else nothing.
+  std::string Name() const;
 };
 
 inline constexpr int kZoneCount = 50;

@@ -60,11 +60,6 @@ int LabelOffset(int d) {
   return 8;
 }
 
-bool IsBayerLetter(char c) {
-  auto byte = static_cast<std::uint8_t>(c);
-  return byte >= 65 && byte <= 122;
-}
-
 bool FitsSixteenBits(std::int64_t v) {
   return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
 }
@@ -148,7 +143,7 @@ void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star) {
   if (mapView.showStarLabels && d > static_cast<int>(mapView.labelThreshold)) {
     SetColor(kGreen);
     OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
-    if (star.flamsteed > 0 && !IsBayerLetter(star.bayer[0])) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
+    if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
   }
 }
 

@@ -155,7 +155,7 @@ TEST_F(StarDrawingTest, MarkerAndPointerImages) {
       "....#####.......", "....#####.......", "....#####.......", "....#####.......",
   };
   EXPECT_EQ(ImageAt(0, 0, 4), marker);
-  EXPECT_EQ(CountColour(4), 6 * 0 + 1 + 3 + 3 + 5 + 7 + 7 + 9 + 11 + 13 + 7 * 5);
+  EXPECT_EQ(CountColour(4), 1 + 3 + 3 + 5 + 7 + 7 + 9 + 11 + 13 + 7 * 5);
 
   BuildPointerSprite();
   const std::vector<std::string> pointer = {
