@@ -14,6 +14,11 @@ void DrawGrid();
 void DrawConstellationLines();
 // Deep-sky symbols and labels from "new/deepsky.dat".
 void DrawDeepSkyObjects();
+// One symbol of this kind (1..5; any other draws nothing) and size (tenths of an
+// arc-minute), centred on the object's pixel, in the current colour.
+void DrawDeepSkyObject(std::uint8_t kind, std::int16_t size, int x, int y);
+// The symbol's radius in pixels at the current scale, 3 at the least.
+int DeepSkyRadius(std::int16_t size);
 // Stars of the zones in view down to the limiting magnitude.
 void DrawStarZones();
 void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star);

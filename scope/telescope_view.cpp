@@ -1,8 +1,121 @@
+// The eyepiece view of one picked pair: a round field, the primary as a filled disc in
+// its centre and the companion placed by separation and position angle, the discs sized
+// by the magnitude difference, and a text column with the pair's data.
 #include "scope/telescope_view.h"
 
-namespace vorna {
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
 
-// Not built yet.
-void ShowTelescopeView() {}
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "map/star_name.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "shell/format.h"
+
+namespace vorna {
+namespace {
+
+constexpr int kBlue = 1;
+constexpr int kCyan = 3;
+constexpr int kEsc = 27;
+constexpr int kStartRadius = 4;
+// The disc radii are bytes.
+constexpr int kMaxRadius = 255;
+constexpr double kGrowth = 1.5;
+
+int CompanionRadius(int primaryRadius, double brightnessStep) {
+  return static_cast<int>(RoundHalfAway(std::min(primaryRadius / brightnessStep, double{kMaxRadius})));
+}
+
+}  // namespace
+
+double Power(double x, double y) { return std::exp(y * std::log(x)); }
+
+TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDifference, std::uint16_t positionAngle,
+                           int screenMaxY) {
+  // The image scale is 0.1" a pixel times 2^doublings. Half the field height, screenMaxY
+  // times the scale over 2, covers the separation (tenths of an arc-second) when
+  // screenMaxY * 2^doublings > 2 * separation; compared this way the test is exact, and
+  // the separation in pixels, separation / 2^doublings, is too.
+  const double twiceSeparation = 2.0 * separation;
+  auto halfFieldCovers = [&](int doublings) { return std::ldexp(screenMaxY, doublings) > twiceSeparation; };
+  int doublings = 0;
+  // Magnify less until half the field height covers more than the separation.
+  if (std::ldexp(screenMaxY, 0) < twiceSeparation) {
+    do {
+      ++doublings;
+    } while (!halfFieldCovers(doublings));
+  }
+  const double f = Power(kGrowth, static_cast<double>(RoundHalfAway(magnitudeDifference / 100.0)));
+  int r1 = kStartRadius;
+  int r2 = CompanionRadius(r1, f);
+  // The primary grows until the companion is at least 2 pixels across the radius, but
+  // stays a byte: past 13 magnitudes of difference the companion stays small.
+  while (r2 <= 1) {
+    const int grown = static_cast<int>(RoundHalfAway(r1 * kGrowth));
+    if (grown > kMaxRadius) break;
+    r1 = grown;
+    r2 = CompanionRadius(r1, f);
+  }
+  // Keep the discs apart, once: twice the magnification while the pair still fits, else
+  // smaller discs.
+  if (r1 + r2 > std::ldexp(separation, -doublings)) {
+    if (halfFieldCovers(doublings - 1)) {
+      --doublings;
+    } else {
+      r1 = static_cast<int>(RoundHalfAway(r1 / kGrowth));
+      r2 = CompanionRadius(r1, f);
+    }
+  }
+  const double d = std::ldexp(separation, -doublings);
+  const double theta = positionAngle * std::numbers::pi / 180.0;
+  TelescopeLayout layout;
+  layout.imageScale = std::ldexp(0.1, doublings);
+  layout.fieldOfView = static_cast<int>(RoundHalfAway(std::ldexp(screenMaxY, doublings) / 10.0));
+  layout.primaryRadius = r1;
+  layout.companionRadius = r2;
+  layout.companionX = static_cast<int>(screenMaxY / 2.0 + d * std::cos(theta));
+  layout.companionY = static_cast<int>(screenMaxY / 2.0 + d * std::sin(theta));
+  return layout;
+}
+
+void ShowTelescopeView() {
+  const int maxY = mapView.screenMaxY;
+  const int c = maxY / 2;
+  ClearDevice();
+  SetColor(kBlue);
+  Circle(c, c, c);
+  Line(maxY, 0, maxY, maxY);
+
+  const TelescopeLayout layout =
+      LayOutPair(pickedPair.separation, pickedPair.magnitudeDifference, pickedPair.positionAngle, maxY);
+  OutTextXY(10, maxY - 10, "FOV=" + FormatInt(layout.fieldOfView) + "\"");
+
+  SetColor(kCyan);
+  SetFillStyle(kSolidFill, kCyan);
+  Circle(c, c, layout.primaryRadius);
+  FloodFill(c, c, kCyan);
+  Circle(layout.companionX, layout.companionY, layout.companionRadius);
+  FloodFill(layout.companionX, layout.companionY, kCyan);
+
+  const int column = maxY + 10;
+  const int m1 = pickedStar.magnitude;
+  OutTextXY(column, 10, StarName(pickedStar));
+  OutTextXY(column, 20, "HD" + FormatInt(pickedStar.hd));
+  OutTextXY(column, 40, "m1=" + FormatFixed(m1 / 100.0, 2));
+  OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pickedPair.magnitudeDifference) / 100.0, 2));
+  OutTextXY(column, 60, "sep=" + FormatFixed(pickedPair.separation / 10.0, 1) + "\"");
+  if (pickedPair.positionAngle != 999) OutTextXY(column, 70, "PA=" + FormatInt(pickedPair.positionAngle));
+  if (pickedPair.colourful == 1) OutTextXY(column, 80, "kolorowa");
+  if (pickedPair.multiple == 1) OutTextXY(column, 90, "wielokrotna");
+  if (pickedPair.test == 1) OutTextXY(column, 100, "testowa");
+
+  while (ReadKey() != kEsc) {
+  }
+  mapView.lastKey = 0;
+}
 
 }  // namespace vorna

@@ -1,0 +1,157 @@
+#include "scope/telescope_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "tests/support/framebuffer_snapshot.h"
+
+namespace vorna {
+namespace {
+
+TEST(TelescopeLayout, WorkedValues) {
+  struct Case {
+    int separation, difference, positionAngle;
+    double imageScale;
+    int fieldOfView, r1, r2, x2, y2;
+  };
+  const Case cases[] = {
+      {100, 0, 90, 0.1, 48, 4, 4, 239, 339},
+      {20, 300, 0, 0.1, 48, 6, 2, 259, 239},
+      {5, 0, 45, 0.05, 24, 4, 4, 246, 246},  // discs would touch: magnified twice
+      {300, 0, 0, 0.2, 96, 4, 4, 389, 239},
+      {1000, 0, 0, 0.8, 383, 4, 4, 364, 239},
+      {14, 100, 180, 0.1, 48, 4, 3, 225, 239},
+      {100, -100, 0, 0.1, 48, 4, 6, 339, 239},
+      {239, 0, 0, 0.1, 48, 4, 4, 478, 239},  // 23.9": the largest kept at 0.1"/pixel
+      {240, 0, 0, 0.2, 96, 4, 4, 359, 239},
+      // Touching discs that magnifying would push out of the field shrink once instead.
+      {120, 1100, 0, 0.1, 48, 108, 1, 359, 239},
+      // 13 magnitudes and more: the primary stops at 243, the largest step below 256.
+      {100, 1300, 0, 0.05, 24, 243, 1, 439, 239},
+      {100, 1600, 0, 0.05, 24, 243, 0, 439, 239},
+      // A companion 12 magnitudes brighter would need 519: held at 255.
+      {100, -1200, 0, 0.05, 24, 4, 255, 439, 239},
+      {100, -32768, 0, 0.05, 24, 4, 255, 439, 239},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.separation << " " << c.difference << " " << c.positionAngle);
+    const TelescopeLayout layout = LayOutPair(static_cast<std::uint16_t>(c.separation),
+                                              static_cast<std::int16_t>(c.difference),
+                                              static_cast<std::uint16_t>(c.positionAngle), 479);
+    EXPECT_DOUBLE_EQ(layout.imageScale, c.imageScale);
+    EXPECT_EQ(layout.fieldOfView, c.fieldOfView);
+    EXPECT_EQ(layout.primaryRadius, c.r1);
+    EXPECT_EQ(layout.companionRadius, c.r2);
+    EXPECT_EQ(layout.companionX, c.x2);
+    EXPECT_EQ(layout.companionY, c.y2);
+  }
+}
+
+TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
+  for (int separation = 1; separation <= 65535; ++separation) {
+    for (int positionAngle : {0, 45, 90, 135, 180, 270, 999}) {
+      const TelescopeLayout layout = LayOutPair(static_cast<std::uint16_t>(separation), 0,
+                                                static_cast<std::uint16_t>(positionAngle), 479);
+      // The field circle is centred on (239, 239) with radius 239; the companion is
+      // placed about (239.5, 239.5) and truncated, which may take it a pixel further.
+      const double distance = std::hypot(layout.companionX - 239, layout.companionY - 239);
+      ASSERT_LT(distance, 240.0) << separation << " at " << positionAngle;
+      ASSERT_LT(layout.companionX, 479) << "on the divider";
+    }
+  }
+}
+
+// Delivers no key of its own; a wait for a key beyond those the test pushed fails the
+// test and ends the view with Esc instead of hanging.
+class NoMoreKeysBackend : public Backend {
+ public:
+  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
+    if (!blocking) return;
+    ADD_FAILURE() << "waited for a key that never came";
+    keys.push_back(27);
+  }
+  MouseStatus ReadMouse() override { return {}; }
+  void Delay(unsigned) override {}
+  ClockReading ReadClock() override { return {}; }
+  void Shutdown() override {}
+};
+
+class TelescopeViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBackend(&backend_);
+    InitGraph(kDriverVga, kModeVgaHi, "");
+    ClearKeyBuffer();
+    mapView.screenMaxX = 639;
+    mapView.screenMaxY = 479;
+    mapView.lastKey = 13;
+  }
+  void TearDown() override {
+    ClearKeyBuffer();
+    InstallBackend(nullptr);
+  }
+
+  static void Pick(const char* bayer, int flamsteed, int hd, int magnitude) {
+    pickedStar = StarZoneRecord{};
+    std::copy(bayer, bayer + 4, pickedStar.bayer.begin());
+    pickedStar.constellation = {'C', 'y', 'g'};
+    pickedStar.flamsteed = static_cast<std::uint8_t>(flamsteed);
+    pickedStar.hd = hd;
+    pickedStar.magnitude = static_cast<std::int16_t>(magnitude);
+    pickedStar.doubleFlag = 1;
+  }
+  static void Pair(int difference, int separation, int positionAngle, int colourful, int multiple, int test) {
+    pickedPair = MapDoubleRecord{};
+    pickedPair.magnitudeDifference = static_cast<std::int16_t>(difference);
+    pickedPair.separation = static_cast<std::uint16_t>(separation);
+    pickedPair.positionAngle = static_cast<std::uint16_t>(positionAngle);
+    pickedPair.colourful = static_cast<std::uint8_t>(colourful);
+    pickedPair.multiple = static_cast<std::uint8_t>(multiple);
+    pickedPair.test = static_cast<std::uint8_t>(test);
+  }
+
+ private:
+  NoMoreKeysBackend backend_;
+};
+
+// A close pair magnified twice, with a Bayer name, a position angle and every flag.
+TEST_F(TelescopeViewTest, ClosePair) {
+  Pick("bet ", 6, 183912, 308);
+  Pair(203, 5, 45, 1, 1, 1);
+  PushKey(27);
+  ShowTelescopeView();
+  EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-close-pair.png"));
+  EXPECT_EQ(mapView.lastKey, 0);
+}
+
+// A wide pair with a Flamsteed name, no position angle (drawn at 999 degrees) and no
+// flags; a negative primary magnitude keeps its sign.
+TEST_F(TelescopeViewTest, WidePair) {
+  Pick("    ", 61, 201091, -46);
+  Pair(80, 1000, 999, 0, 0, 0);
+  PushKey(27);
+  ShowTelescopeView();
+  EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));
+}
+
+// Only Esc leaves; what follows it stays for the map.
+TEST_F(TelescopeViewTest, WaitsForEscAlone) {
+  Pick("    ", 0, 1, 500);
+  Pair(0, 100, 90, 0, 0, 0);
+  for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) PushKey(static_cast<std::uint8_t>(code));
+  ShowTelescopeView();
+  ASSERT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 'q');
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_EQ(mapView.lastKey, 0);
+}
+
+}  // namespace
+}  // namespace vorna

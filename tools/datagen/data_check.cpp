@@ -1,0 +1,364 @@
+#include "tools/datagen/data_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "catalogue/catalogue_file.h"
+#include "map/map_files.h"
+#include "map/star_zone_record.h"
+#include "platform/record_file.h"
+#include "search/search_criteria.h"
+#include "settings/observer_settings.h"
+#include "tools/datagen/catalogue_builder.h"
+#include "tools/datagen/sky_regions.h"
+
+namespace vorna::datagen {
+namespace {
+
+// Well-known pairs and their published values (V magnitudes of the components,
+// separation in arc-seconds, position angle in degrees, the primary's HD number).
+struct PublishedPair {
+  std::string_view constellation, name, label;
+  int hd;
+  double mag1, mag2, separation;
+  int positionAngle;
+};
+constexpr PublishedPair kPublishedPairs[] = {
+    // A 2.26; B 5.5 (the brighter star of gamma2, which is 4.84 with C); 9.6", 63 deg.
+    {"AND", "gam", "gamma And (Almach)", 12533, 2.26, 5.5, 9.6, 63},
+    // Hipparcos V of A and B; 34.6" (2020), 54 deg.
+    {"CYG", "bet", "beta Cyg (Albireo)", 183912, 3.05, 5.12, 34.6, 54},
+    // Mizar A and B; 14.4", 152 deg.
+    {"UMA", "zet", "zeta UMa (Mizar)", 116656, 2.27, 3.95, 14.4, 152},
+    // epsilon1 4.7 and 6.2, 2.6" at 350 deg (observing.skyhound.com).
+    {"LYR", "eps1", "epsilon1 Lyr", 173582, 4.7, 6.2, 2.6, 350},
+    // Castor A 1.93, B 2.97; 4.5" at 58 deg, the 2008.2 ephemeris of the pair's orbit.
+    {"GEM", "alf", "alpha Gem (Castor)", 60179, 1.93, 2.97, 4.5, 58},
+    // 2.28 and 3.51; 4.4", 125 deg.
+    {"LEO", "gam", "gamma Leo (Algieba)", 89484, 2.28, 3.51, 4.4, 125},
+    // 4.03 and 6.58; 30.7", 308 deg (2003).
+    {"CNC", "iot", "iota Cnc", 74739, 4.03, 6.58, 30.7, 308},
+    // 3.44 and 7.51; 13.2", 323 deg (2014).
+    {"CAS", "eta", "eta Cas (Achird)", 4614, 3.44, 7.51, 13.2, 323},
+    // 4.58 and 4.64; 7.6", 0 deg.
+    {"ARI", "gam", "gamma Ari (Mesarthim)", 11503, 4.58, 4.64, 7.6, 0},
+    // 2.89 and 5.61; 19.6", 230 deg.
+    {"CVN", "alf", "alpha CVn (Cor Caroli)", 112413, 2.89, 5.61, 19.6, 230},
+};
+
+// Showpieces that must be in the catalogue, by constellation and name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kShowpieces = {{
+    {"CYG", "bet"}, {"UMA", "zet"}, {"AND", "gam"}, {"LYR", "eps1"}, {"LYR", "eps2"}, {"GEM", "alf"},
+    {"LEO", "gam"}, {"UMA", "xi"}, {"BOO", "eps"}, {"CVN", "alf"}, {"CNC", "iot"}, {"ORI", "bet"},
+}};
+
+// The HD number the main menu opens the map on.
+constexpr std::int32_t kMenuMapHd = 224677;
+
+class Checker {
+ public:
+  explicit Checker(std::ostream& out) : out_(out) {}
+
+  // Starts a check; failures are collected until Done.
+  void Begin(const std::string& what) {
+    what_ = what;
+    problems_.clear();
+    problemCount_ = 0;
+  }
+  void Fail(const std::string& problem) {
+    if (problems_.size() < 8) problems_.push_back(problem);
+    ++problemCount_;
+  }
+  void Done() {
+    if (problemCount_ == 0) {
+      out_ << "ok    " << what_ << "\n";
+      return;
+    }
+    ++failedChecks_;
+    out_ << "FAIL  " << what_ << " (" << problemCount_ << " problems)\n";
+    for (const std::string& p : problems_) out_ << "        " << p << "\n";
+    if (problemCount_ > static_cast<int>(problems_.size())) out_ << "        ...\n";
+  }
+  int failedChecks() const { return failedChecks_; }
+
+ private:
+  std::ostream& out_;
+  std::string what_;
+  std::vector<std::string> problems_;
+  int problemCount_ = 0;
+  int failedChecks_ = 0;
+};
+
+template <typename Record>
+std::vector<Record> ReadRecords(const std::string& path) {
+  RecordFile file(Record::kSize);
+  file.Open(path, FileAccess::kRead);
+  std::vector<Record> records;
+  std::array<std::uint8_t, Record::kSize> buffer{};
+  while (!file.Eof()) {
+    file.Read(buffer.data());
+    records.push_back(Record::Decode(buffer.data()));
+  }
+  file.Close();
+  return records;
+}
+
+std::string Text(const char* chars, std::size_t n) { return std::string(chars, n); }
+
+std::string PairLabel(const DoubleStarRecord& r) { return r.constellation + " " + r.name + " (HD " + std::to_string(r.hd) + ")"; }
+
+// The aperture rule, stated afresh: the smallest whole number of millimetres, at least 1,
+// not below the resolving term nor the reach term.
+bool ApertureFollowsRule(const DoubleStarRecord& r) {
+  double mag1 = r.mag1, mag2 = r.mag2, sep = r.separation;
+  double dm = std::fabs(mag2 - mag1);
+  double needed = std::max(116.0 * std::max(1.0, dm) / sep, std::pow(10.0, (mag2 - 0.7) / 5.0));
+  double stored = r.minAperture;
+  constexpr double kSlack = 1e-6;
+  bool enough = stored >= needed - kSlack;
+  bool smallest = stored == 1 || stored - 1 < needed - kSlack;
+  return stored >= 1 && enough && smallest;
+}
+
+void CheckSizes(Checker& c, const std::string& folder) {
+  c.Begin("every file holds whole records");
+  std::vector<std::pair<std::string, std::size_t>> files = {
+      {kCatalogueFileName, DoubleStarRecord::kSize},     {kSettingsFileName, ObserverSettings::kSize},
+      {kLinesFileName, ConstellationLineRecord::kSize}, {kDeepSkyFileName, DeepSkyRecord::kSize},
+      {kMapDoublesFileName, MapDoubleRecord::kSize},
+  };
+  for (int zone = 1; zone <= kZoneCount; ++zone) files.emplace_back(ZoneFileName(zone), StarZoneRecord::kSize);
+  for (const auto& [path, size] : files) {
+    std::error_code error;
+    auto bytes = std::filesystem::file_size(std::filesystem::path(folder) / path, error);
+    if (error) {
+      c.Fail(path + ": missing");
+    } else if (bytes % size != 0) {
+      c.Fail(path + ": " + std::to_string(bytes) + " bytes is no whole number of " + std::to_string(size) + "-byte records");
+    }
+  }
+  c.Done();
+}
+
+}  // namespace
+
+int CheckDataFolder(const std::string& folder, std::ostream& out) {
+  Checker c(out);
+  CheckSizes(c, folder);
+  if (c.failedChecks() > 0) return c.failedChecks();  // the readers would stop on a short record
+
+  std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+
+  // The catalogue, through the catalogue screen's own reader.
+  OpenCatalogue();
+  std::int32_t n = ReadCatalogueHeader();
+  RecordFile sizeProbe(DoubleStarRecord::kSize);
+  sizeProbe.Open(kCatalogueFileName);
+  std::int64_t stored = sizeProbe.RecordCount() - 1;
+  sizeProbe.Close();
+  std::vector<DoubleStarRecord> pairs;
+  c.Begin("doubles.dat: N = " + std::to_string(n) + " matches its records and lies in " + std::to_string(kFewestPairs) +
+          ".." + std::to_string(kMostPairs));
+  if (n != stored) c.Fail("record 0 says " + std::to_string(n) + ", the file holds " + std::to_string(stored));
+  if (n < kFewestPairs || n > kMostPairs) c.Fail("N outside the 27 pages of the list");
+  c.Done();
+  for (std::int32_t i = 1; i <= std::min<std::int64_t>(n, stored); ++i) pairs.push_back(ReadCatalogueRecord(i));
+  CloseCatalogue();
+
+  std::array<std::vector<StarZoneRecord>, kZoneCount> zones;
+  for (int zone = 1; zone <= kZoneCount; ++zone) zones[zone - 1] = ReadRecords<StarZoneRecord>(ZoneFileName(zone));
+  std::vector<MapDoubleRecord> mapDoubles = ReadRecords<MapDoubleRecord>(kMapDoublesFileName);
+  std::vector<ConstellationLineRecord> lines = ReadRecords<ConstellationLineRecord>(kLinesFileName);
+  std::vector<DeepSkyRecord> deepSky = ReadRecords<DeepSkyRecord>(kDeepSkyFileName);
+  std::vector<ObserverSettings> settings = ReadRecords<ObserverSettings>(kSettingsFileName);
+  std::filesystem::current_path(previous);
+
+  c.Begin("doubles.dat: fields in range, grouped by constellation in table order, by RA within each");
+  int lastConstellation = -1;
+  double lastRa = -1;
+  for (const DoubleStarRecord& r : pairs) {
+    auto it = std::find(ConstellationAbbreviations.begin(), ConstellationAbbreviations.end(), r.constellation);
+    int index = static_cast<int>(it - ConstellationAbbreviations.begin());
+    if (it == ConstellationAbbreviations.end()) c.Fail(PairLabel(r) + ": constellation not among the 57");
+    double ra = RightAscensionHours(r);
+    if (index < lastConstellation || (index == lastConstellation && ra < lastRa)) c.Fail(PairLabel(r) + ": out of order");
+    lastConstellation = index;
+    lastRa = ra;
+    if (r.name.empty() || r.name.size() > 4) c.Fail(PairLabel(r) + ": name of " + std::to_string(r.name.size()) + " characters");
+    if (r.raHours < 0 || r.raHours > 23 || r.raMinutes > 59 || r.decDegrees < -90 || r.decDegrees > 90 || r.decMinutes > 59)
+      c.Fail(PairLabel(r) + ": position out of range");
+    if (r.separation < kClosestSeparation - 1e-9 || r.separation > kWidestSeparation + 1e-9 ||
+        r.mag1 > kFaintestPrimary + 1e-9 || r.mag2 > kFaintestCompanion + 1e-9)
+      c.Fail(PairLabel(r) + ": outside the selection cut");
+    if (r.positionAngle > 359 && r.positionAngle != kNoPositionAngle) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
+    if ((r.colourful != 0 && r.colourful != 1) || (r.multiple != 0 && r.multiple != 2) || (r.test != 0 && r.test != 3))
+      c.Fail(PairLabel(r) + ": flag of another value than its own");
+  }
+  c.Done();
+
+  c.Begin("doubles.dat: names unique within each constellation");
+  std::set<std::pair<std::string, std::string>> names;
+  for (const DoubleStarRecord& r : pairs) {
+    if (!names.insert({r.constellation, r.name}).second) c.Fail(PairLabel(r) + ": name used twice");
+  }
+  c.Done();
+
+  c.Begin("doubles.dat: every minimum aperture follows the rule");
+  for (const DoubleStarRecord& r : pairs) {
+    if (!ApertureFollowsRule(r)) c.Fail(PairLabel(r) + ": " + std::to_string(r.minAperture) + " mm");
+  }
+  c.Done();
+
+  c.Begin("doubles.dat: the test flag follows the magnitude difference and separation");
+  for (const DoubleStarRecord& r : pairs) {
+    // Pairs within 0.5 magnitude and 2" are test pairs whatever the notes say.
+    if (std::fabs(MagnitudeDifference(r)) <= 0.5 + 1e-9 && r.separation <= 2.0 + 1e-9 && r.test != 3)
+      c.Fail(PairLabel(r) + ": close and matched but no test flag");
+  }
+  c.Done();
+
+  // Where each HD number lives in the zones.
+  std::map<std::int32_t, std::vector<int>> zonesOfHd;
+  std::map<std::int32_t, const StarZoneRecord*> zoneStar;
+  std::size_t zoneStars = 0;
+  c.Begin("zones: every star lies inside its zone's rectangle");
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    for (const StarZoneRecord& s : zones[zone - 1]) {
+      ++zoneStars;
+      zonesOfHd[s.hd].push_back(zone);
+      zoneStar[s.hd] = &s;
+      if (!ZoneHolds(zone, s.ra, s.dec))
+        c.Fail("HD " + std::to_string(s.hd) + " at " + std::to_string(s.ra) + ", " + std::to_string(s.dec) + " in zone " + std::to_string(zone));
+      if (s.magnitude >= 900) c.Fail("HD " + std::to_string(s.hd) + ": magnitude " + std::to_string(s.magnitude));
+    }
+  }
+  c.Done();
+
+  c.Begin("zones: no two records share an HD number (" + std::to_string(zoneStars) + " stars)");
+  for (const auto& [hd, where] : zonesOfHd) {
+    if (where.size() > 1) c.Fail("HD " + std::to_string(hd) + " appears " + std::to_string(where.size()) + " times");
+  }
+  c.Done();
+
+  std::map<std::int32_t, const MapDoubleRecord*> mapDoubleOf;
+  c.Begin("new/doubles.dat: one record per catalogue primary, nothing else");
+  std::set<std::int32_t> catalogueHds;
+  for (const DoubleStarRecord& r : pairs) catalogueHds.insert(r.hd);
+  for (const MapDoubleRecord& m : mapDoubles) {
+    if (!mapDoubleOf.emplace(m.hd, &m).second) c.Fail("HD " + std::to_string(m.hd) + " twice");
+    if (!catalogueHds.count(m.hd)) c.Fail("HD " + std::to_string(m.hd) + " is no catalogue pair");
+    if (m.separation == 0) c.Fail("HD " + std::to_string(m.hd) + ": separation 0");
+    if (m.positionAngle > 359 && m.positionAngle != kNoPositionAngle) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
+    if (m.colourful > 1 || m.multiple > 1 || m.test > 1) c.Fail("HD " + std::to_string(m.hd) + ": flag other than 0 or 1");
+    for (char ch : m.name) {
+      if (ch < 32 || ch > 126) c.Fail("HD " + std::to_string(m.hd) + ": name byte " + std::to_string(ch));
+    }
+  }
+  c.Done();
+
+  c.Begin("every catalogue HD is a star of exactly one zone (01..49, where the map looks), flagged double, with a map record");
+  for (const DoubleStarRecord& r : pairs) {
+    auto where = zonesOfHd.find(r.hd);
+    if (where == zonesOfHd.end()) {
+      c.Fail(PairLabel(r) + ": in no zone");
+      continue;
+    }
+    if (where->second.size() != 1) c.Fail(PairLabel(r) + ": in several zones");
+    if (where->second.front() == kZoneCount) c.Fail(PairLabel(r) + ": in zone 50, which the map's search skips");
+    if (zoneStar[r.hd]->doubleFlag == 0) c.Fail(PairLabel(r) + ": no double flag");
+    if (!mapDoubleOf.count(r.hd)) c.Fail(PairLabel(r) + ": no new/doubles.dat record");
+  }
+  for (const auto& [hd, star] : zoneStar) {
+    if (star->doubleFlag != 0 && !catalogueHds.count(hd)) c.Fail("HD " + std::to_string(hd) + ": double flag but no catalogue pair");
+  }
+  c.Done();
+
+  c.Begin("the map record of each primary agrees with its first catalogue pair");
+  std::set<std::int32_t> seen;
+  for (const DoubleStarRecord& r : pairs) {
+    if (!seen.insert(r.hd).second || !mapDoubleOf.count(r.hd)) continue;
+    const MapDoubleRecord& m = *mapDoubleOf[r.hd];
+    if (std::abs(m.magnitudeDifference - MagnitudeDifference(r) * 100) > 0.5 + 1e-6 ||
+        std::abs(m.separation - r.separation * 10) > 0.5 + 1e-6 || m.positionAngle != r.positionAngle ||
+        m.colourful != (r.colourful == 1) || m.multiple != (r.multiple == 2) || m.test != (r.test == 3))
+      c.Fail(PairLabel(r) + " and its map record " + Text(m.name.data(), 7));
+  }
+  c.Done();
+
+  c.Begin("the main menu's map star, HD " + std::to_string(kMenuMapHd) + ", is in zones 01..49");
+  auto menu = zonesOfHd.find(kMenuMapHd);
+  if (menu == zonesOfHd.end() || menu->second.front() == kZoneCount) c.Fail("not found");
+  c.Done();
+
+  c.Begin("the showpieces are in the catalogue");
+  for (const auto& [constellation, name] : kShowpieces) {
+    bool found = std::any_of(pairs.begin(), pairs.end(),
+                             [&](const DoubleStarRecord& r) { return r.constellation == constellation && r.name == name; });
+    if (!found) c.Fail(std::string(constellation) + " " + std::string(name) + " missing");
+  }
+  c.Done();
+
+  c.Begin("well-known pairs agree with published values (separation 10 %, PA 10 deg, magnitudes 0.3, HD)");
+  for (const PublishedPair& p : kPublishedPairs) {
+    auto it = std::find_if(pairs.begin(), pairs.end(),
+                           [&](const DoubleStarRecord& r) { return r.constellation == p.constellation && r.name == p.name; });
+    std::string label(p.label);
+    if (it == pairs.end()) {
+      c.Fail(label + ": not found as " + std::string(p.constellation) + " " + std::string(p.name));
+      continue;
+    }
+    const DoubleStarRecord& r = *it;
+    double paDiff = std::fabs(static_cast<double>(r.positionAngle) - p.positionAngle);
+    paDiff = std::min(paDiff, 360.0 - paDiff);
+    if (std::fabs(r.separation - p.separation) > 0.1 * p.separation + 1e-9)
+      c.Fail(label + ": separation " + std::to_string(static_cast<double>(r.separation)));
+    if (paDiff > 10.0) c.Fail(label + ": position angle " + std::to_string(r.positionAngle));
+    if (std::fabs(r.mag1 - p.mag1) > 0.3 + 1e-9) c.Fail(label + ": mag1 " + std::to_string(static_cast<double>(r.mag1)));
+    if (std::fabs(r.mag2 - p.mag2) > 0.3 + 1e-9) c.Fail(label + ": mag2 " + std::to_string(static_cast<double>(r.mag2)));
+    if (r.hd != p.hd) c.Fail(label + ": HD " + std::to_string(r.hd) + ", published " + std::to_string(p.hd));
+  }
+  c.Done();
+
+  c.Begin("new/lines.dat: " + std::to_string(lines.size()) + " segments, ends on the sky, none longer than 60 deg");
+  if (lines.size() < 600) c.Fail("too few segments for 88 figures");
+  for (const ConstellationLineRecord& l : lines) {
+    for (auto [ra, dec] : {std::pair{l.ra1, l.dec1}, std::pair{l.ra2, l.dec2}}) {
+      if (ra < 0 || ra >= 36'000'000 || dec < -9'000'000 || dec > 9'000'000) c.Fail("segment end out of range");
+    }
+    double dra = std::fabs(l.ra1 - l.ra2) / 1e5;
+    dra = std::min(dra, 360 - dra) * std::cos((l.dec1 + l.dec2) / 2e5 * 3.14159265358979 / 180);
+    if (std::hypot(dra, (l.dec1 - l.dec2) / 1e5) > 60) c.Fail("segment longer than 60 deg");
+  }
+  c.Done();
+
+  c.Begin("new/deepsky.dat: the 110 Messier objects, each once, of kinds 1..5 with a size");
+  std::set<int> numbers;
+  for (const DeepSkyRecord& d : deepSky) {
+    if (d.number < 1 || d.number > 110 || !numbers.insert(d.number).second) c.Fail("M" + std::to_string(d.number) + " out of place");
+    if (d.kind < 1 || d.kind > 5) c.Fail("M" + std::to_string(d.number) + ": kind " + std::to_string(d.kind));
+    if (d.size < 0) c.Fail("M" + std::to_string(d.number) + ": size " + std::to_string(d.size));
+    if (d.ra < 0 || d.ra >= 36'000'000 || d.dec < -9'000'000 || d.dec > 9'000'000) c.Fail("M" + std::to_string(d.number) + ": position");
+  }
+  if (numbers.size() != 110) c.Fail(std::to_string(numbers.size()) + " objects");
+  c.Done();
+
+  c.Begin("settings.cfg: one valid site and aperture");
+  if (settings.size() != 1) {
+    c.Fail(std::to_string(settings.size()) + " records");
+  } else {
+    const ObserverSettings& s = settings[0];
+    if (s.latDegrees > 90 || s.latMinutes > 60 || s.latSeconds > 60 || s.lonDegrees > 180 || s.lonMinutes > 60 ||
+        s.lonSeconds > 60 || s.aperture == 0)
+      c.Fail("values out of the settings screen's range");
+  }
+  c.Done();
+  return c.failedChecks();
+}
+
+}  // namespace vorna::datagen

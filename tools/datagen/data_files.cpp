@@ -1,0 +1,85 @@
+#include "tools/datagen/data_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "catalogue/catalogue_file.h"
+#include "map/map_files.h"
+#include "platform/record_file.h"
+
+namespace vorna::datagen {
+namespace {
+
+template <typename Record>
+void Append(std::string& bytes, const Record& record) {
+  std::array<std::uint8_t, Record::kSize> buffer{};
+  record.Encode(buffer.data());
+  bytes.append(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+}
+
+}  // namespace
+
+DataFiles EncodeDataFiles(const Catalogue& catalogue, const MapData& map, const ObserverSettings& settings) {
+  DataFiles files;
+  std::string& doubles = files[kCatalogueFileName];
+  DoubleStarRecord header;
+  header.hd = static_cast<std::int32_t>(catalogue.pairs.size());
+  Append(doubles, header);
+  for (const CataloguePair& p : catalogue.pairs) Append(doubles, p.record);
+
+  Append(files[kSettingsFileName], settings);
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    std::string& bytes = files[ZoneFileName(zone)];
+    for (const StarZoneRecord& r : map.zones[zone - 1]) Append(bytes, r);
+  }
+  for (const ConstellationLineRecord& r : map.lines) Append(files[kLinesFileName], r);
+  for (const DeepSkyRecord& r : map.deepSky) Append(files[kDeepSkyFileName], r);
+  for (const MapDoubleRecord& r : map.doubles) Append(files[kMapDoublesFileName], r);
+  return files;
+}
+
+void WriteDataFiles(const DataFiles& files, const std::string& folder) {
+  std::filesystem::create_directories(std::filesystem::path(folder) / "new");
+  for (const auto& [path, bytes] : files) {
+    TextFileWriter writer;
+    writer.Create(folder + "/" + path);
+    writer.Write(bytes);
+    writer.Close();
+  }
+}
+
+std::vector<std::string> CompareDataFiles(const DataFiles& files, const std::string& folder) {
+  std::vector<std::string> differences;
+  for (const auto& [path, bytes] : files) {
+    std::ifstream in(folder + "/" + path, std::ios::binary);
+    if (!in) {
+      differences.push_back(path + ": missing");
+      continue;
+    }
+    std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (stored.size() != bytes.size()) {
+      differences.push_back(path + ": " + std::to_string(stored.size()) + " bytes, a fresh run gives " +
+                            std::to_string(bytes.size()));
+    } else if (stored != bytes) {
+      std::size_t at = 0;
+      while (stored[at] == bytes[at]) ++at;
+      differences.push_back(path + ": differs from a fresh run at byte " + std::to_string(at));
+    }
+  }
+  return differences;
+}
+
+DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem) {
+  Sources sources = LoadSources(sourcesFolder);
+  Catalogue catalogue = BuildCatalogue(sources);
+  MapData map = BuildMap(sources, catalogue);
+  report = sources.report;
+  report.insert(report.end(), catalogue.report.begin(), catalogue.report.end());
+  problem = catalogue.problem;
+  report.insert(report.end(), map.report.begin(), map.report.end());
+  report.push_back("settings.cfg: 52 14' 00\" N, 21 01' 00\" E, 100 mm");
+  return EncodeDataFiles(catalogue, map, DefaultSettings());
+}
+
+}  // namespace vorna::datagen

@@ -1,0 +1,30 @@
+// The generated files as bytes, by their path relative to the data folder, and their
+// writing and comparison.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/observer_settings.h"
+#include "tools/datagen/catalogue_builder.h"
+#include "tools/datagen/map_builder.h"
+
+namespace vorna::datagen {
+
+// "doubles.dat", "settings.cfg", "new/01.dat" .. "new/50.dat", "new/lines.dat",
+// "new/deepsky.dat", "new/doubles.dat", each encoded by the program's own records.
+using DataFiles = std::map<std::string, std::string>;
+DataFiles EncodeDataFiles(const Catalogue& catalogue, const MapData& map, const ObserverSettings& settings);
+
+// Writes every file into `folder` (created with its new/ sub-folder when missing).
+void WriteDataFiles(const DataFiles& files, const std::string& folder);
+
+// The files of `folder` that differ from `files` or are missing, one message each.
+std::vector<std::string> CompareDataFiles(const DataFiles& files, const std::string& folder);
+
+// The whole generation: sources in, files and the summary lines out. `problem` tells why
+// the files must not be used (empty when they may).
+DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem);
+
+}  // namespace vorna::datagen
