@@ -11,6 +11,7 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/star_name.h"
 #include "map/zone_file_scan.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
@@ -50,7 +51,7 @@ bool FindPickedPair() {
 std::string BuildPickLine() {
   const StarZoneRecord& star = pickedStar;
   std::string line = "HD" + FormatInt(star.hd) + " ";
-  line += star.Name();
+  line += StarName(star);
   if (star.doubleFlag == 0) {
     line += " " + FormatFixed(star.magnitude / 100.0, 2) + "mag ";
     return line;

@@ -44,13 +44,6 @@ bool StarZoneRecord::HasBayerLetter() const {
   return first >= 65 && first <= 122;
 }
 
-std::string StarZoneRecord::Name() const {
-  const std::string con(constellation.data(), constellation.size());
-  if (HasBayerLetter()) return std::string(bayer.data(), bayer.size()) + " " + con;
-  if (flamsteed != 0) return std::to_string(flamsteed) + " " + con;
-  return "";
-}
-
 ZoneBounds ZoneBoundsOf(int n) {
   struct Band {
     int first, last, decLo, decHi, width;

@@ -27,9 +27,6 @@ struct StarZoneRecord {
 
   // The designation begins with a byte from 'A' (65) to 'z' (122).
   bool HasBayerLetter() const;
-  // The name shown for the star: the designation and the constellation when it has a
-  // Bayer letter, else the Flamsteed number and the constellation, else nothing.
-  std::string Name() const;
 };
 
 inline constexpr int kZoneCount = 50;
