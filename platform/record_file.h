@@ -41,7 +41,8 @@ class RecordFile {
   // it is the next to be read, as Read reports it.
   std::int64_t ReadBlock(void* records, std::int64_t count);
   void Write(const void* record);
-  // True when the position is at or past the last whole record.
+  // True when the position is at or past the end of the file; a trailing partial record
+  // still counts as data, so that reading it is error 100.
   bool Eof();
   std::int64_t RecordCount();
   void Close();
