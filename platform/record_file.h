@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorna {
 
@@ -50,10 +51,18 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
+  // A file opened for reading is read ahead a block of records at a time, and its size
+  // is taken once when it opens: a scan of many small records then costs a system call
+  // per block instead of two per record.
+  std::int64_t FileSize(std::string_view operation);
   std::size_t recordSize_;
   int fd_ = -1;
   std::int64_t position_ = 0;
   std::string path_;
+  bool readOnly_ = false;
+  std::int64_t readOnlySize_ = 0;
+  std::vector<char> ahead_;       // whole records from record aheadFirst_ on
+  std::int64_t aheadFirst_ = 0;
 };
 
 class TextFileWriter {

@@ -10,6 +10,7 @@
 
 #include "tools/datagen/designations.h"
 #include "tools/datagen/pair_rules.h"
+#include "tools/datagen/text_fields.h"
 
 namespace vorna::datagen {
 namespace {
@@ -35,13 +36,6 @@ json ReadJson(const std::string& path) {
   }
 }
 
-std::string Trim(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -55,18 +49,6 @@ double Ra360(double lon) {
 
 SkyPoint PointOf(const json& coordinates) {
   return {Ra360(coordinates.at(0).get<double>()), coordinates.at(1).get<double>()};
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return fields;
 }
 
 int ToInt(const std::string& text, const std::string& path, int line) {
@@ -170,7 +152,8 @@ CrossIds ReadCrossIds(const std::string& path) {
   CrossIds ids;
   std::map<int, int> otherComponentHd;  // HD of a lettered component other than A
   ForEachLine(path, [&](const std::string& line, int number) {
-    std::vector<std::string> f = SplitTabs(line);
+    std::vector<std::string> f;
+    for (std::string_view field : Split(line, '\t')) f.emplace_back(field);
     if (f.size() < 4) Malformed(path, number, "expected HIP, component, SAO, HD");
     int hip = ToInt(f[0], path, number);
     if (!f[2].empty()) ids.hipOfSao.emplace(ToInt(f[2], path, number), hip);
