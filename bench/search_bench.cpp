@@ -131,6 +131,37 @@ void AllKeys(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_SearchRealCatalogue)->Apply(AllKeys);
 BENCHMARK(BM_SearchSynthetic30000)->Apply(AllKeys);
 
+// The computation alone: the delivered catalogue already in memory, filtered and
+// ordered, with the visibility test on or off.
+void BM_FilterAndOrderRealCatalogue(benchmark::State& state) {
+  if (!fs::exists(kRealCatalogue)) {
+    state.SkipWithError("data/doubles.dat not found");
+    return;
+  }
+  std::vector<std::uint8_t> bytes;
+  {
+    std::ifstream in(kRealCatalogue, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<DoubleStarRecord> catalogue;
+  for (std::size_t at = DoubleStarRecord::kSize; at + DoubleStarRecord::kSize <= bytes.size(); at += DoubleStarRecord::kSize) {
+    catalogue.push_back(DoubleStarRecord::Decode(bytes.data() + at));
+  }
+  OpenLimits(static_cast<int>(state.range(0)), state.range(1) != 0);
+  std::vector<DoubleStarRecord> matches;
+  for (auto _ : state) {
+    PreparedVisibility visibility = PrepareVisibilityTest(searchCriteria);
+    matches.clear();
+    for (const DoubleStarRecord& r : catalogue) {
+      if (MeetsCriteria(r, searchCriteria, visibility)) matches.push_back(r);
+    }
+    OrderMatches(matches, searchCriteria.sortKey);
+    benchmark::DoNotOptimize(matches.data());
+  }
+  state.counters["matches"] = static_cast<double>(matches.size());
+}
+BENCHMARK(BM_FilterAndOrderRealCatalogue)->Apply(AllKeys);
+
 // The classic selection sort on its own, n entries, sort key 1.
 void BM_ClassicSelectionSort(benchmark::State& state) {
   std::vector<DoubleStarRecord> pairs = SyntheticPairs(static_cast<int>(state.range(0)));

@@ -82,7 +82,7 @@ void ShowCatalogueList() {
     } while (currentPage == shownPage && key != 13 && key != 27 && key != 90 && key != 122);
 
     HideMousePointer();
-    if (key == 90 || key == 122) ExportCatalogueList();
+    if (key == 90 || key == 122) ExportList();
     ShowMousePointer();
     if (key == 27 || key == 90 || key == 122) {
       inputState.keyCode = 32;

@@ -42,7 +42,7 @@ void FinishExport() {
 
 }  // namespace
 
-void ExportCatalogueList() {
+void ExportList() {
   OpenCatalogue();
   std::int32_t pairCount = ReadCatalogueHeader();
   BeginExport(ListLayout::kFileWithAngle);
@@ -54,7 +54,7 @@ void ExportCatalogueList() {
   CloseCatalogue();
 }
 
-void ExportMatchList(std::span<const DoubleStarRecord> matches, bool showPositionAngle) {
+void ExportList(std::span<const DoubleStarRecord> matches, bool showPositionAngle) {
   const ListLayout layout = showPositionAngle ? ListLayout::kFileWithAngle : ListLayout::kFileWithoutAngle;
   BeginExport(layout);
   const double cellsPerPair = matches.empty() ? 0.0 : static_cast<double>(kProgressCells) / static_cast<double>(matches.size());

@@ -14,9 +14,9 @@ inline constexpr const char* kExportFileName = "lista.txt";
 // the pointer again before returning.
 
 // The whole catalogue in file order, with the position-angle column.
-void ExportCatalogueList();
+void ExportList();
 // The pairs found, in their order, with or without the position-angle column, then the
 // summary line (which has no line ending).
-void ExportMatchList(std::span<const DoubleStarRecord> matches, bool showPositionAngle);
+void ExportList(std::span<const DoubleStarRecord> matches, bool showPositionAngle);
 
 }  // namespace vorna

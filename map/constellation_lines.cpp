@@ -1,15 +1,14 @@
 // Green constellation figures: every segment of "new/lines.dat" whose two ends project
 // into the screen enlarged by half its size on every side is drawn whole; the graphics
 // library clips it at the screen's edges.
-#include <array>
 #include <cstdint>
 
 #include "map/map_files.h"
 #include "map/map_layers.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
-#include "platform/record_file.h"
 #include "shell/format.h"
 
 namespace vorna {
@@ -27,12 +26,9 @@ bool InsideEnlargedScreen(std::int64_t v, int screenMax) {
 
 void DrawConstellationLines() {
   SetColor(kGreen);
-  RecordFile file(ConstellationLineRecord::kSize);
-  file.Open(kLinesFileName);
-  std::array<std::uint8_t, ConstellationLineRecord::kSize> bytes{};
-  while (!file.Eof()) {
-    file.Read(bytes.data());
-    const ConstellationLineRecord segment = ConstellationLineRecord::Decode(bytes.data());
+  RecordScan<ConstellationLineRecord> file(kLinesFileName);
+  ConstellationLineRecord segment;
+  while (file.Next(segment)) {
     std::int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     SkyToScreen(segment.ra1, segment.dec1, x1, y1);
     SkyToScreen(segment.ra2, segment.dec2, x2, y2);

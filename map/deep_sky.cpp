@@ -1,7 +1,6 @@
 // Deep-sky objects from "new/deepsky.dat": a blue outline symbol by kind, sized by the
 // object's apparent diameter and the map's scale, and a green "M" label.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +8,8 @@
 #include "map/map_layers.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
-#include "platform/record_file.h"
 #include "shell/format.h"
 
 namespace vorna {
@@ -24,10 +23,15 @@ constexpr int kMinRadius = 3;
 constexpr double kMaxRadius = 32767;
 constexpr int kFontSize = 8;
 
-// True when text of `length` characters with its top left corner at (x, y) can show.
+constexpr int kLabelDx = 6;
+constexpr int kLabelDy = -4;
+
+// True when a label of `length` characters for the object at (x, y) can show. Written
+// so that nothing overflows for a position at the ends of the 64-bit range.
 bool LabelCanShow(std::int64_t x, std::int64_t y, std::size_t length) {
   const auto width = static_cast<std::int64_t>(length) * kFontSize;
-  return x + width > 0 && x <= mapView.screenMaxX && y + kFontSize > 0 && y <= mapView.screenMaxY;
+  return x > -kLabelDx - width && x <= mapView.screenMaxX - kLabelDx && y > -kLabelDy - kFontSize &&
+         y <= mapView.screenMaxY - kLabelDy;
 }
 
 }  // namespace
@@ -64,12 +68,9 @@ void DrawDeepSkyObject(std::uint8_t kind, std::int16_t size, int x, int y) {
 }
 
 void DrawDeepSkyObjects() {
-  RecordFile file(DeepSkyRecord::kSize);
-  file.Open(kDeepSkyFileName);
-  std::array<std::uint8_t, DeepSkyRecord::kSize> bytes{};
-  while (!file.Eof()) {
-    file.Read(bytes.data());
-    const DeepSkyRecord object = DeepSkyRecord::Decode(bytes.data());
+  RecordScan<DeepSkyRecord> file(kDeepSkyFileName);
+  DeepSkyRecord object;
+  while (file.Next(object)) {
     std::int64_t x = 0, y = 0;
     SkyToScreen(object.ra, object.dec, x, y);
     SetColor(kBlue);
@@ -80,7 +81,9 @@ void DrawDeepSkyObjects() {
     SetColor(kGreen);
     if (mapView.showDeepSkyLabels) {
       const std::string label = "M" + FormatInt(object.number);
-      if (LabelCanShow(x + 6, y - 4, label.size())) OutTextXY(static_cast<int>(x + 6), static_cast<int>(y - 4), label);
+      if (LabelCanShow(x, y, label.size())) {
+        OutTextXY(static_cast<int>(x + kLabelDx), static_cast<int>(y + kLabelDy), label);
+      }
     }
   }
   file.Close();

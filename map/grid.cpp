@@ -158,7 +158,8 @@ void DrawRectangularGrid() {
 // `edge` is the row of the cap's rim on the central meridian, `seedStep` the direction
 // from there towards the pole, `crossDec` the declination the radii end at.
 void DrawPoleCap(std::int64_t poleRow, std::int64_t edge, int seedStep, std::int32_t crossDec) {
-  const double radius = static_cast<double>(std::llabs(edge - poleRow));
+  // Both rows may lie far out (a saturated position at an absurd scale): in reals.
+  const double radius = std::fabs(static_cast<double>(edge) - static_cast<double>(poleRow));
   const std::int64_t seedY = edge + seedStep;
   const bool seedOnScreen = seedY >= 0 && seedY <= ScreenH();
   SetColor(kCyan);

@@ -11,6 +11,7 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "map/star_name.h"
 #include "map/zone_file_scan.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
@@ -21,11 +22,6 @@ namespace vorna {
 namespace {
 
 std::string_view Chars(const auto& field) { return std::string_view(field.data(), field.size()); }
-
-bool IsBayerLetter(char c) {
-  auto byte = static_cast<std::uint8_t>(c);
-  return byte >= 65 && byte <= 122;
-}
 
 // Reads new/doubles.dat from its start into pickedPair until the picked star's HD
 // number comes. Without one, the pair's data is cleared (position angle 999) and its
@@ -55,14 +51,7 @@ bool FindPickedPair() {
 std::string BuildPickLine() {
   const StarZoneRecord& star = pickedStar;
   std::string line = "HD" + FormatInt(star.hd) + " ";
-  if (!IsBayerLetter(star.bayer[0]) && star.flamsteed != 0) {
-    line += FormatInt(star.flamsteed) + " ";
-    line += Chars(star.constellation);
-  } else if (IsBayerLetter(star.bayer[0])) {
-    line += Chars(star.bayer);
-    line += " ";
-    line += Chars(star.constellation);
-  }
+  line += StarName(star);
   if (star.doubleFlag == 0) {
     line += " " + FormatFixed(star.magnitude / 100.0, 2) + "mag ";
     return line;

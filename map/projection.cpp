@@ -17,15 +17,16 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kUnitsPerRadian = 18000000.0 / std::numbers::pi;
 
 // Round half away from zero into a whole number of type T, held at T's limits: a
-// position far beyond them keeps its side instead of wrapping around. A NaN (which the
-// formulas below cannot produce from finite input) becomes 0.
+// position far beyond them keeps its side instead of wrapping around. A NaN, which only
+// a scale multiplied past the largest real can produce, goes to the far end too, so it
+// never lands on the screen.
 template <typename T>
 T RoundSaturated(double value) {
   constexpr double kLow = static_cast<double>(std::numeric_limits<T>::min());
   // The largest double below T's maximum plus one: a power of two, exactly representable.
   constexpr double kHighExclusive = -kLow;
   double rounded = std::round(value);
-  if (!(rounded == rounded)) return 0;
+  if (!(rounded == rounded)) return std::numeric_limits<T>::max();
   if (rounded <= kLow) return std::numeric_limits<T>::min();
   if (rounded >= kHighExclusive) return std::numeric_limits<T>::max();
   return static_cast<T>(rounded);

@@ -39,6 +39,11 @@ std::array<std::uint8_t, StarZoneRecord::kSize> StarZoneRecord::Bytes() const {
   return bytes;
 }
 
+bool StarZoneRecord::HasBayerLetter() const {
+  auto first = static_cast<std::uint8_t>(bayer[0]);
+  return first >= 65 && first <= 122;
+}
+
 ZoneBounds ZoneBoundsOf(int n) {
   struct Band {
     int first, last, decLo, decHi, width;

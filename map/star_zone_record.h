@@ -24,6 +24,9 @@ struct StarZoneRecord {
   static StarZoneRecord Decode(const std::uint8_t* bytes);
   void Encode(std::uint8_t* bytes) const;
   std::array<std::uint8_t, kSize> Bytes() const;
+
+  // The designation begins with a byte from 'A' (65) to 'z' (122).
+  bool HasBayerLetter() const;
 };
 
 inline constexpr int kZoneCount = 50;

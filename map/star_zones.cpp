@@ -60,9 +60,12 @@ int LabelOffset(int d) {
   return 8;
 }
 
-bool IsBayerLetter(char c) {
-  auto byte = static_cast<std::uint8_t>(c);
-  return byte >= 65 && byte <= 122;
+bool LabelDue(int d) { return mapView.showStarLabels && d > static_cast<int>(mapView.labelThreshold); }
+
+// Farther than a disc (6 pixels), a dash (9) or a label (from 2 to 40 pixels right of
+// the star, 3 rows up and 4 down) reaches.
+bool FarOffScreen(std::int64_t x, std::int64_t y) {
+  return x < -48 || x > mapView.screenMaxX + 16 || y < -16 || y > mapView.screenMaxY + 16;
 }
 
 bool FitsSixteenBits(std::int64_t v) {
@@ -120,13 +123,19 @@ void DrawStarZones() {
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
     ZoneFileScan file(zone);
-    while (file.Next()) {
-      if (zoneRecordBuffer.magnitude >= mapView.limitMag) continue;
+    while (file.NextUndecoded()) {
+      if (file.Magnitude() >= mapView.limitMag) continue;
+      file.Decode();
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
       // A position beyond 16 bits lies thousands of pixels off the screen; narrowing it
       // would fold it back onto the screen.
       if (!FitsSixteenBits(x) || !FitsSixteenBits(y)) continue;
+      if (FarOffScreen(x, y)) {
+        // None of its pixels can show; only the drawing colour its label would leave.
+        if (LabelDue(mapView.limitMag - zoneRecordBuffer.magnitude)) SetColor(kGreen);
+        continue;
+      }
       DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
     }
     file.Close();
@@ -145,10 +154,10 @@ void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star) {
   if (star.doubleFlag != 0) {
     for (int offset : {-disc.dashFar, -disc.dashNear, disc.dashNear, disc.dashFar}) PutPixel(x + offset, y, kCyan);
   }
-  if (mapView.showStarLabels && d > static_cast<int>(mapView.labelThreshold)) {
+  if (LabelDue(d)) {
     SetColor(kGreen);
     OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
-    if (star.flamsteed > 0 && !IsBayerLetter(star.bayer[0])) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
+    if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
   }
 }
 

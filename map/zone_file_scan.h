@@ -17,10 +17,17 @@ class ZoneFileScan {
   explicit ZoneFileScan(int zone);
   // The next record into zoneRecordBuffer; false at the end of the file.
   bool Next();
+  // The next record without decoding it: its magnitude is at hand, and Decode puts the
+  // whole record into zoneRecordBuffer. At the end of the file (false) the buffer holds
+  // the last record, as if each had been decoded.
+  bool NextUndecoded();
+  std::int16_t Magnitude() const;
+  void Decode() const;
   void Close() { file_.Close(); }
 
  private:
   static constexpr std::int64_t kBlockRecords = 512;
+  const std::uint8_t* Current() const { return block_.data() + (next_ - 1) * static_cast<std::int64_t>(StarZoneRecord::kSize); }
   RecordFile file_;
   std::array<std::uint8_t, kBlockRecords * StarZoneRecord::kSize> block_{};
   std::int64_t count_ = 0;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -81,6 +83,14 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
   }
   fd_ = fd;
   position_ = 0;
+  readOnly_ = access == FileAccess::kRead;
+  ahead_.clear();
+  aheadFirst_ = 0;
+  if (readOnly_) {
+    struct stat st;
+    if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, "size " + path_);
+    readOnlySize_ = static_cast<std::int64_t>(st.st_size);
+  }
 }
 
 void RecordFile::Seek(std::int64_t record) {
@@ -90,6 +100,25 @@ void RecordFile::Seek(std::int64_t record) {
 
 void RecordFile::Read(void* record) {
   if (fd_ < 0) RunTimeError(103, "read " + path_);  // file not open
+  if (readOnly_) {
+    const auto held = static_cast<std::int64_t>(ahead_.size() / recordSize_);
+    if (position_ < aheadFirst_ || position_ >= aheadFirst_ + held) {
+      constexpr std::size_t kAheadBytes = 16384;
+      ahead_.resize(std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_);
+      const std::int64_t first = position_;
+      const std::int64_t got = ReadBlock(ahead_.data(), static_cast<std::int64_t>(ahead_.size() / recordSize_));
+      if (got == 0) {
+        ahead_.clear();
+        RunTimeError(kErrorReadPastEnd, "read " + path_);
+      }
+      position_ = first;
+      aheadFirst_ = first;
+      ahead_.resize(static_cast<std::size_t>(got) * recordSize_);
+    }
+    std::memcpy(record, ahead_.data() + static_cast<std::size_t>(position_ - aheadFirst_) * recordSize_, recordSize_);
+    ++position_;
+    return;
+  }
   auto* out = static_cast<char*>(record);
   std::size_t done = 0;
   off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
@@ -136,17 +165,19 @@ void RecordFile::Write(const void* record) {
   ++position_;
 }
 
-std::int64_t RecordFile::RecordCount() {
+std::int64_t RecordFile::FileSize(std::string_view operation) {
+  if (fd_ < 0) RunTimeError(103, std::string(operation) + " " + path_);
+  if (readOnly_) return readOnlySize_;
   struct stat st;
-  if (fd_ < 0 || fstat(fd_, &st) != 0) RunTimeError(fd_ < 0 ? 103 : kErrorReadPastEnd, "size " + path_);
-  return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordSize_);
+  if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, std::string(operation) + " " + path_);
+  return static_cast<std::int64_t>(st.st_size);
 }
 
+std::int64_t RecordFile::RecordCount() { return FileSize("size") / static_cast<std::int64_t>(recordSize_); }
+
 bool RecordFile::Eof() {
-  struct stat st;
-  if (fd_ < 0 || fstat(fd_, &st) != 0) RunTimeError(fd_ < 0 ? 103 : kErrorReadPastEnd, "eof " + path_);
   // A trailing partial record still counts as data, so that reading it fails loudly.
-  return position_ * static_cast<std::int64_t>(recordSize_) >= static_cast<std::int64_t>(st.st_size);
+  return position_ * static_cast<std::int64_t>(recordSize_) >= FileSize("eof");
 }
 
 void RecordFile::Close() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorna {
 
@@ -41,7 +42,8 @@ class RecordFile {
   // it is the next to be read, as Read reports it.
   std::int64_t ReadBlock(void* records, std::int64_t count);
   void Write(const void* record);
-  // True when the position is at or past the last whole record.
+  // True when the position is at or past the end of the file; a trailing partial record
+  // still counts as data, so that reading it is error 100.
   bool Eof();
   std::int64_t RecordCount();
   void Close();
@@ -49,10 +51,18 @@ class RecordFile {
   const std::string& Path() const { return path_; }
 
  private:
+  // A file opened for reading is read ahead a block of records at a time, and its size
+  // is taken once when it opens: a scan of many small records then costs a system call
+  // per block instead of two per record.
+  std::int64_t FileSize(std::string_view operation);
   std::size_t recordSize_;
   int fd_ = -1;
   std::int64_t position_ = 0;
   std::string path_;
+  bool readOnly_ = false;
+  std::int64_t readOnlySize_ = 0;
+  std::vector<char> ahead_;       // whole records from record aheadFirst_ on
+  std::int64_t aheadFirst_ = 0;
 };
 
 class TextFileWriter {

@@ -50,18 +50,35 @@ double NumericKey(const DoubleStarRecord& r, int sortKey) {
   }
 }
 
+// Text of up to this many characters packs into a real exactly: 9 bits a character,
+// the code plus 1, so that a missing character sorts before every code.
+constexpr std::size_t kPackedCharacters = 5;
+
+double PackedText(std::string_view text) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < kPackedCharacters; ++i) {
+    packed <<= 9;
+    if (i < text.size()) packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) + 1;
+  }
+  return static_cast<double>(packed);
+}
+
+std::string_view KeyText(const DoubleStarRecord& r, int sortKey) { return sortKey <= 2 ? r.constellation : r.name; }
+
 // Ranks that order like the keys, equal keys sharing a rank, turned round for the keys
 // that select the smallest, so that the selection always takes the highest rank. Each
-// key is worked out once per entry.
+// key is worked out once per entry, as a real where it can be.
 std::vector<std::int64_t> SelectionRanks(const std::vector<DoubleStarRecord>& matches, int sortKey) {
   std::size_t n = matches.size();
-  std::vector<double> numbers(n);
-  if (!IsTextKey(sortKey)) {
-    for (std::size_t i = 0; i < n; ++i) numbers[i] = NumericKey(matches[i], sortKey);
+  bool asNumbers = !IsTextKey(sortKey) || std::all_of(matches.begin(), matches.end(), [&](const DoubleStarRecord& r) {
+    return KeyText(r, sortKey).size() <= kPackedCharacters;
+  });
+  std::vector<double> numbers(asNumbers ? n : 0);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    numbers[i] = IsTextKey(sortKey) ? PackedText(KeyText(matches[i], sortKey)) : NumericKey(matches[i], sortKey);
   }
   auto compare = [&](std::size_t a, std::size_t b) {
-    if (IsTextKey(sortKey)) return CompareSortKey(matches[a], matches[b], sortKey);
-    return CompareValues(numbers[a], numbers[b]);
+    return asNumbers ? CompareValues(numbers[a], numbers[b]) : CompareSortKey(matches[a], matches[b], sortKey);
   };
   std::vector<std::size_t> byKey(n);
   std::iota(byKey.begin(), byKey.end(), std::size_t{0});
@@ -125,8 +142,7 @@ bool ReversesAfterSelection(int sortKey) {
 }
 
 int CompareSortKey(const DoubleStarRecord& a, const DoubleStarRecord& b, int sortKey) {
-  if (sortKey <= 2) return CompareText(a.constellation, b.constellation);
-  if (sortKey <= 4) return CompareText(a.name, b.name);
+  if (IsTextKey(sortKey)) return CompareText(KeyText(a, sortKey), KeyText(b, sortKey));
   return CompareValues(NumericKey(a, sortKey), NumericKey(b, sortKey));
 }
 
@@ -145,28 +161,30 @@ void OrderMatchesBySelection(std::vector<DoubleStarRecord>& matches, int sortKey
 }
 
 // Runs the very same passes as the classic method, exchanges included, but finds each
-// pass's pick in a tournament tree instead of scanning the rest of the list.
+// pass's pick in a tournament tree instead of scanning the rest of the list. The passes
+// move entry numbers only; the records move once, at the end.
 void OrderMatches(std::vector<DoubleStarRecord>& matches, int sortKey) {
-  Reverse(matches);
   std::size_t n = matches.size();
-  if (n >= 2) {
-    FirstHighest tree(SelectionRanks(matches, sortKey));
-    std::vector<std::size_t> order(n);  // order[i]: index in `matches` of the entry now at i
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      std::size_t best = tree.Position();
-      if (best != i) {
-        std::swap(order[i], order[best]);
-        tree.Set(best, tree.Rank(i));
-      }
-      tree.Settle(i);
+  if (n < 2) return;
+  std::vector<std::int64_t> rank = SelectionRanks(matches, sortKey);
+  std::vector<std::size_t> order(n);  // order[i]: index in `matches` of the entry now at i
+  for (std::size_t i = 0; i < n; ++i) order[i] = n - 1 - i;  // the first reversal
+  std::vector<std::int64_t> rankAt(n);
+  for (std::size_t i = 0; i < n; ++i) rankAt[i] = rank[order[i]];
+  FirstHighest tree(rankAt);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    std::size_t best = tree.Position();
+    if (best != i) {
+      std::swap(order[i], order[best]);
+      tree.Set(best, tree.Rank(i));
     }
-    std::vector<DoubleStarRecord> ordered;
-    ordered.reserve(n);
-    for (std::size_t index : order) ordered.push_back(std::move(matches[index]));
-    matches = std::move(ordered);
+    tree.Settle(i);
   }
-  if (ReversesAfterSelection(sortKey)) Reverse(matches);
+  if (ReversesAfterSelection(sortKey)) std::reverse(order.begin(), order.end());
+  std::vector<DoubleStarRecord> ordered;
+  ordered.reserve(n);
+  for (std::size_t index : order) ordered.push_back(std::move(matches[index]));
+  matches = std::move(ordered);
 }
 
 }  // namespace vorna

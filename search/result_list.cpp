@@ -88,7 +88,7 @@ void ShowResultList() {
     } while (resultPage == shownResultPage && key != kEnter && key != kEsc && key != kCapitalZ && key != kSmallZ);
 
     HideMousePointer();
-    if (key == kCapitalZ || key == kSmallZ) ExportMatchList(matchList.entries, searchCriteria.showPositionAngle != 0);
+    if (key == kCapitalZ || key == kSmallZ) ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
     ShowMousePointer();
     if (key == kEsc) {
       inputState.keyCode = 32;

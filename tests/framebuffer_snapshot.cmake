@@ -6,3 +6,5 @@ foreach(unit IN ITEMS unit_maplayers unit_scope)
     target_link_libraries(${unit} PRIVATE vorna_test_snapshot)
   endif()
 endforeach()
+# Used when the test runs outside CTest, without VORNA_SOURCE_DIR.
+target_compile_definitions(vorna_test_snapshot PRIVATE VORNA_SOURCE_ROOT="${PROJECT_SOURCE_DIR}")

@@ -16,8 +16,9 @@ namespace {
 using Pixels = std::vector<std::uint8_t>;
 
 std::string SourcePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
   const char* root = std::getenv("VORNA_SOURCE_DIR");
-  return root ? std::string(root) + "/" + path : path;
+  return std::string(root ? root : VORNA_SOURCE_ROOT) + "/" + path;
 }
 
 bool WritePng(const std::string& path, const Pixels& pixels) {

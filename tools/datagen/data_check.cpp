@@ -15,6 +15,7 @@
 #include "search/search_criteria.h"
 #include "settings/observer_settings.h"
 #include "tools/datagen/catalogue_builder.h"
+#include "tools/datagen/map_builder.h"
 #include "tools/datagen/sky_regions.h"
 
 namespace vorna::datagen {
@@ -337,13 +338,19 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   }
   c.Done();
 
-  c.Begin("new/deepsky.dat: the 110 Messier objects, each once, of kinds 1..5 with a size");
+  c.Begin("new/deepsky.dat: the 110 Messier objects, each once, of kinds 1..5, with size, magnitude and description");
   std::set<int> numbers;
   for (const DeepSkyRecord& d : deepSky) {
     if (d.number < 1 || d.number > 110 || !numbers.insert(d.number).second) c.Fail("M" + std::to_string(d.number) + " out of place");
     if (d.kind < 1 || d.kind > 5) c.Fail("M" + std::to_string(d.number) + ": kind " + std::to_string(d.kind));
     if (d.size < 0) c.Fail("M" + std::to_string(d.number) + ": size " + std::to_string(d.size));
     if (d.ra < 0 || d.ra >= 36'000'000 || d.dec < -9'000'000 || d.dec > 9'000'000) c.Fail("M" + std::to_string(d.number) + ": position");
+    // The bytes the map does not read: magnitude, smaller dimension, description.
+    std::int16_t magnitude = DeepSkyMagnitude(d);
+    if ((magnitude < 0 || magnitude > 1500) && magnitude != kUnknownDeepSkyMagnitude)
+      c.Fail("M" + std::to_string(d.number) + ": magnitude " + std::to_string(magnitude));
+    if (DeepSkyMinorSize(d) < 0 || DeepSkyMinorSize(d) > d.size) c.Fail("M" + std::to_string(d.number) + ": smaller dimension");
+    if (DeepSkyDescription(d).empty()) c.Fail("M" + std::to_string(d.number) + ": no description");
   }
   if (numbers.size() != 110) c.Fail(std::to_string(numbers.size()) + " objects");
   c.Done();

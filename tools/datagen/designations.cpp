@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "tools/datagen/text_fields.h"
+
 namespace vorna::datagen {
 namespace {
 
@@ -165,13 +167,7 @@ std::string DiscovererDesignation7(std::string_view code, std::string_view numbe
 
 Discoverer ParseStellariumDiscoverer(std::string_view text) {
   std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find('_', start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  for (std::string_view part : Split(text, '_')) parts.emplace_back(part);
   if (parts.size() < 2 || !IsDigits(parts.back())) return {};
   std::string number = parts.back();
   parts.pop_back();

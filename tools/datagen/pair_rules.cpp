@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tools/datagen/text_fields.h"
+
 namespace vorna::datagen {
 namespace {
 
@@ -72,14 +74,7 @@ bool NotesColourContrast(std::string_view notes) {
     while (i < notes.size() && (std::isalpha(static_cast<unsigned char>(notes[i])) || notes[i] == '/' || notes[i] == '-')) ++i;
     std::string_view token = notes.substr(start, i - start);
     if (token.find('/') == std::string_view::npos) continue;
-    std::vector<std::string_view> colours;
-    std::size_t from = 0;
-    while (true) {
-      std::size_t slash = token.find('/', from);
-      colours.push_back(token.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from));
-      if (slash == std::string_view::npos) break;
-      from = slash + 1;
-    }
+    std::vector<std::string_view> colours = Split(token, '/');
     if (!std::all_of(colours.begin(), colours.end(), IsColourWord)) continue;
     for (std::string_view c : colours) {
       if (c != colours.front()) return true;

@@ -10,6 +10,7 @@
 
 #include "tools/datagen/designations.h"
 #include "tools/datagen/pair_rules.h"
+#include "tools/datagen/text_fields.h"
 
 namespace vorna::datagen {
 namespace {
@@ -35,13 +36,6 @@ json ReadJson(const std::string& path) {
   }
 }
 
-std::string Trim(std::string_view s) {
-  std::size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -55,18 +49,6 @@ double Ra360(double lon) {
 
 SkyPoint PointOf(const json& coordinates) {
   return {Ra360(coordinates.at(0).get<double>()), coordinates.at(1).get<double>()};
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return fields;
 }
 
 int ToInt(const std::string& text, const std::string& path, int line) {
@@ -90,17 +72,37 @@ bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-}  // namespace
-
-std::vector<SacRow> ReadSacRows(const std::string& path) {
+// Calls use(line, number) for every line that is neither blank nor a '#' comment,
+// without its line end.
+template <typename Use>
+void ForEachLine(const std::string& path, Use use) {
   std::ifstream in = OpenSource(path);
-  std::vector<SacRow> rows;
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (number == 1 || Trim(line).empty()) continue;  // the header
+    if (Trim(line).empty() || line[0] == '#') continue;
+    use(line, number);
+  }
+}
+
+// Calls use(hip, entry) for every "HIP|entry" line of a stellarium name list.
+template <typename Use>
+void ForEachNameEntry(const std::string& path, Use use) {
+  ForEachLine(path, [&](const std::string& line, int number) {
+    std::size_t bar = line.find('|');
+    if (bar == std::string::npos) Malformed(path, number, "expected HIP|name");
+    use(ToInt(Trim(line.substr(0, bar)), path, number), Trim(line.substr(bar + 1)));
+  });
+}
+
+}  // namespace
+
+std::vector<SacRow> ReadSacRows(const std::string& path) {
+  std::vector<SacRow> rows;
+  ForEachLine(path, [&](const std::string& line, int number) {
+    if (number == 1) return;  // the header
     std::vector<std::string> f;
     std::size_t start = line.find('|');
     if (start == std::string::npos) Malformed(path, number, "no fields");
@@ -126,7 +128,7 @@ std::vector<SacRow> ReadSacRows(const std::string& path) {
     r.notes = f[10];
     r.sao = f[14];
     rows.push_back(std::move(r));
-  }
+  });
   return rows;
 }
 
@@ -147,27 +149,22 @@ std::vector<HipStar> ReadHipparcosStars(const std::string& path) {
 }
 
 CrossIds ReadCrossIds(const std::string& path) {
-  std::ifstream in = OpenSource(path);
   CrossIds ids;
   std::map<int, int> otherComponentHd;  // HD of a lettered component other than A
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f = SplitTabs(line);
+  ForEachLine(path, [&](const std::string& line, int number) {
+    std::vector<std::string> f;
+    for (std::string_view field : Split(line, '\t')) f.emplace_back(field);
     if (f.size() < 4) Malformed(path, number, "expected HIP, component, SAO, HD");
     int hip = ToInt(f[0], path, number);
     if (!f[2].empty()) ids.hipOfSao.emplace(ToInt(f[2], path, number), hip);
-    if (f[3].empty()) continue;
+    if (f[3].empty()) return;
     int hd = ToInt(f[3], path, number);
     if (f[1].empty() || f[1] == "A") {
       ids.hdOfHip.emplace(hip, hd);
     } else {
       otherComponentHd.emplace(hip, hd);
     }
-  }
+  });
   // A star listed only by another component's letter still has that HD.
   for (const auto& [hip, hd] : otherComponentHd) ids.hdOfHip.emplace(hip, hd);
   return ids;
@@ -175,33 +172,22 @@ CrossIds ReadCrossIds(const std::string& path) {
 
 std::map<int, StarDesignation> ReadStarDesignations(const std::string& nameFabPath, const std::string& starnamesPath) {
   std::map<int, StarDesignation> designations;
-  {
-    std::ifstream in = OpenSource(nameFabPath);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-      ++number;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::size_t bar = line.find('|');
-      if (Trim(line).empty() || line[0] == '#') continue;
-      if (bar == std::string::npos) Malformed(nameFabPath, number, "expected HIP|name");
-      int hip = ToInt(Trim(line.substr(0, bar)), nameFabPath, number);
-      std::string designation, constellation;
-      if (!SplitNameEntry(Trim(line.substr(bar + 1)), designation, constellation)) continue;
-      StarDesignation& d = designations[hip];
-      // The first Bayer entry wins, and its constellation with it; a Flamsteed number
-      // is taken from an entry of the same constellation.
-      std::string bayer = BayerAbbreviation(designation);
-      if (!bayer.empty() && d.bayer.empty() && (d.constellation.empty() || d.constellation == constellation)) {
-        d.bayer = bayer;
-        d.constellation = constellation;
-      } else if (AllDigits(designation) && designation.size() <= 3 && d.flamsteed == 0 &&
-                 (d.constellation.empty() || d.constellation == constellation)) {
-        d.flamsteed = std::stoi(designation);
-        d.constellation = constellation;
-      }
+  ForEachNameEntry(nameFabPath, [&](int hip, const std::string& entry) {
+    std::string designation, constellation;
+    if (!SplitNameEntry(entry, designation, constellation)) return;
+    StarDesignation& d = designations[hip];
+    // The first Bayer entry wins, and its constellation with it; a Flamsteed number
+    // is taken from an entry of the same constellation.
+    std::string bayer = BayerAbbreviation(designation);
+    if (!bayer.empty() && d.bayer.empty() && (d.constellation.empty() || d.constellation == constellation)) {
+      d.bayer = bayer;
+      d.constellation = constellation;
+    } else if (AllDigits(designation) && designation.size() <= 3 && d.flamsteed == 0 &&
+               (d.constellation.empty() || d.constellation == constellation)) {
+      d.flamsteed = std::stoi(designation);
+      d.constellation = constellation;
     }
-  }
+  });
   json names = ReadJson(starnamesPath);
   for (const auto& [key, entry] : names.items()) {
     int hip = std::stoi(key);
@@ -244,22 +230,12 @@ std::map<int, int> ReadStarnameHds(const std::string& starnamesPath) {
 }
 
 std::map<int, std::vector<std::string>> ReadDiscovererDesignations(const std::string& extraNamePath) {
-  std::ifstream in = OpenSource(extraNamePath);
   std::map<int, std::vector<std::pair<int, std::string>>> ranked;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || line[0] == '#') continue;
-    std::size_t bar = line.find('|');
-    if (bar == std::string::npos) Malformed(extraNamePath, number, "expected HIP|name");
-    int hip = ToInt(Trim(line.substr(0, bar)), extraNamePath, number);
-    Discoverer d = ParseStellariumDiscoverer(Trim(line.substr(bar + 1)));
-    if (d.code.empty()) continue;
-    auto& list = ranked[hip];
-    list.emplace_back(DiscovererPreference(d.code), DiscovererDesignation7(d.code, d.number));
-  }
+  ForEachNameEntry(extraNamePath, [&](int hip, const std::string& entry) {
+    Discoverer d = ParseStellariumDiscoverer(entry);
+    if (d.code.empty()) return;
+    ranked[hip].emplace_back(DiscovererPreference(d.code), DiscovererDesignation7(d.code, d.number));
+  });
   std::map<int, std::vector<std::string>> out;
   for (auto& [hip, list] : ranked) {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

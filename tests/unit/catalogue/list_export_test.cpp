@@ -42,7 +42,7 @@ class MatchListExport : public ::testing::Test {
     SetBackground(0);
     while (!Display().PointerShown()) ShowMousePointer();
     HideMousePointer();
-    ExportMatchList(matches, showPositionAngle);
+    ExportList(matches, showPositionAngle);
     std::ifstream in(kExportFileName, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }

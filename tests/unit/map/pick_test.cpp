@@ -148,7 +148,9 @@ TEST_F(PickTest, EnterOpensTheTelescopeViewOnlyForAPickedPair) {
   data.AddStar(6, Star(14995000, -5000, 300, 22, 0));  // under (620, 240)
   data.AddPair(Pair(20, "STF   1", 100, 25, 90, 0, 0, 0));
   data.AddPair(Pair(21, "STF   2", 100, 0, 90, 0, 0, 0));  // no separation
+  // The view waits for its own Esc; the map then needs another.
   EXPECT_EQ(ClickAt(420, 240, {Keys({13})}), 20);
+  EXPECT_EQ(extraEscapes, 1);
   EXPECT_FALSE(mapView.pickShown);  // redrawn after the view
 
   EXPECT_EQ(ClickAt(520, 240, {Keys({13})}), 21);

@@ -255,6 +255,10 @@ TEST(Projection, ExtremeMagnificationKeepsTheSideOfTheScreen) {
   SetView({18000000, -6000000, 1e300});
   SkyToScreen(18000000, -5000000, x, y);
   EXPECT_LT(y, -(std::int64_t{1} << 62));
+  // A scale multiplied past the largest real keeps even the centre's own RA off the screen.
+  SetView({18000000, 0, std::numeric_limits<double>::infinity()});
+  SkyToScreen(18000000, 100000, x, y);
+  EXPECT_EQ(x, std::numeric_limits<std::int64_t>::max());
   // Zoomed far out the inverse saturates instead of overflowing.
   SetView({18000000, 0, 1e-300});
   std::int32_t ra = 0, dec = 0;

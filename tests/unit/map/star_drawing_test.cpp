@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "map/map_layers.h"
+#include "map/map_state.h"
 #include "map/map_view.h"
 #include "map_fixture.h"
 #include "platform/display.h"
@@ -155,7 +156,7 @@ TEST_F(StarDrawingTest, MarkerAndPointerImages) {
       "....#####.......", "....#####.......", "....#####.......", "....#####.......",
   };
   EXPECT_EQ(ImageAt(0, 0, 4), marker);
-  EXPECT_EQ(CountColour(4), 6 * 0 + 1 + 3 + 3 + 5 + 7 + 7 + 9 + 11 + 13 + 7 * 5);
+  EXPECT_EQ(CountColour(4), 1 + 3 + 3 + 5 + 7 + 7 + 9 + 11 + 13 + 7 * 5);
 
   BuildPointerSprite();
   const std::vector<std::string> pointer = {
@@ -202,6 +203,25 @@ TEST_F(StarDrawingTest, FarPositionsAreNotFoldedOntoTheScreen) {
   ClearDevice();
   DrawMarker(18000000 - 2623050, 0);
   EXPECT_EQ(CountColour(4), 0);
+}
+
+TEST_F(StarDrawingTest, StarsFarOffTheScreenStillLeaveTheirLabelsColour) {
+  // The pick line takes the colour the star drawing left: a labelled star, even one that
+  // cannot show, leaves green; an unlabelled one off the screen leaves the colour alone.
+  MapDataDirectory data;
+  data.AddStar(7, Star(18000000, 0, 650, 1));                // the centre: cyan
+  data.AddStar(7, Star(18000000 - 5000000, 0, 100, 2));     // 500 pixels off, labelled
+  data.Write();
+  mapView.centreRa = 18000000;
+  mapView.centreDec = 0;
+  mapView.scale = 10.0;
+  mapView.showStarLabels = true;
+  DrawStarZones();
+  EXPECT_EQ(GetColor(), 2);
+  mapView.showStarLabels = false;
+  DrawStarZones();
+  EXPECT_EQ(GetColor(), 3);
+  EXPECT_EQ(zoneRecordBuffer.hd, 2);  // the last record read
 }
 
 }  // namespace

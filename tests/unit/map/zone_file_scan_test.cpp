@@ -27,6 +27,15 @@ TEST(ZoneFileScan, ReadsEveryRecordInFileOrderAcrossBlocks) {
   }
   EXPECT_EQ(n, 1300);
   EXPECT_FALSE(scan.Next());
+
+  // Without decoding on the way the magnitudes still come in order, and the buffer ends
+  // on the last record.
+  ZoneFileScan quick(5);
+  zoneRecordBuffer = StarZoneRecord();
+  n = 0;
+  while (quick.NextUndecoded()) ASSERT_EQ(quick.Magnitude(), n++ % 700);
+  EXPECT_EQ(n, 1300);
+  EXPECT_EQ(zoneRecordBuffer.hd, 1000 + 1299);
   ZoneFileScan empty(6);
   EXPECT_FALSE(empty.Next());
 }

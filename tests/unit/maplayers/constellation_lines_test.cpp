@@ -87,8 +87,13 @@ TEST_F(ConstellationLinesTest, EndsBeyondThirtyTwoBitsAreNotWrappedOntoTheScreen
   EXPECT_EQ(CountPixels(kGreen), 0);
 }
 
-TEST_F(ConstellationLinesTest, MissingFileEndsWithRunTimeError) {
+TEST_F(ConstellationLinesTest, MissingFileOrShortLastRecordEndsWithRunTimeError) {
   EXPECT_EXIT(DrawConstellationLines(), ::testing::ExitedWithCode(2), "Runtime error 2 at open new/lines.dat");
+  WriteRecords(kLinesFileName, std::vector<ConstellationLineRecord>(300));
+  std::FILE* file = std::fopen(kLinesFileName, "ab");
+  std::fputc(0, file);
+  std::fclose(file);
+  EXPECT_EXIT(DrawConstellationLines(), ::testing::ExitedWithCode(100), "Runtime error 100 at read new/lines.dat");
 }
 
 }  // namespace

@@ -110,8 +110,13 @@ TEST_F(DeepSkyTest, ExtremeMagnificationDrawsOnlyWhatLandsOnTheScreen) {
   EXPECT_EQ(Pixel(320, 0), kBlue);
 }
 
-TEST_F(DeepSkyTest, MissingFileEndsWithRunTimeError) {
+TEST_F(DeepSkyTest, MissingFileOrShortLastRecordEndsWithRunTimeError) {
   EXPECT_EXIT(DrawDeepSkyObjects(), ::testing::ExitedWithCode(2), "Runtime error 2 at open new/deepsky.dat");
+  WriteRecords(kDeepSkyFileName, std::vector<DeepSkyRecord>(1));
+  std::FILE* file = std::fopen(kDeepSkyFileName, "ab");
+  std::fputs("short", file);
+  std::fclose(file);
+  EXPECT_EXIT(DrawDeepSkyObjects(), ::testing::ExitedWithCode(100), "Runtime error 100 at read new/deepsky.dat");
 }
 
 }  // namespace

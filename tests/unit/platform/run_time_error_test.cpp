@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/record_file.h"
@@ -35,6 +41,54 @@ TEST(RunTimeErrorDeathTest, MissingFileIsErrorTwo) {
         file.Open("no-such-file.dat");
       },
       testing::ExitedWithCode(2), "^Runtime error 2 at open no-such-file.dat\\.\n$");
+}
+
+// Each kind of failure gives its DOS error number and names the operation and the file.
+TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
+  const std::string dir = testing::TempDir() + "/run-time-errors";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/ten.dat") << "0123456789";
+  std::ofstream(dir + "/read-only.dat") << "x";
+  chmod((dir + "/read-only.dat").c_str(), 0444);
+  char record[4];
+  struct Case {
+    std::function<void()> action;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { RecordFile(4).Open(dir + "/none/x.dat"); }, 3, "open " + dir + "/none/x.dat"},
+      {[&] { RecordFile(4).Open(dir + "/ten.dat/x.dat"); }, 3, "open " + dir + "/ten.dat/x.dat"},
+      {[&] { RecordFile(4).Open(dir); }, 5, "open " + dir},
+      {[&] { RecordFile(4).Open(dir + "/read-only.dat", FileAccess::kReadWrite); }, 5, "open " + dir + "/read-only.dat"},
+      {[&] {
+         RecordFile file(4);
+         file.Open(dir + "/ten.dat");
+         file.Seek(2);  // only two bytes left
+         file.Read(record);
+       },
+       100, "read " + dir + "/ten.dat"},
+      {[&] {
+         RecordFile file(4);
+         file.Open("/dev/full", FileAccess::kReadWrite);
+         file.Write("abcd");
+       },
+       101, "write /dev/full"},
+      {[&] { TextFileWriter().Create(dir + "/none/lista.txt"); }, 3, "create " + dir + "/none/lista.txt"},
+      {[&] { TextFileWriter().Create(dir + "/read-only.dat"); }, 5, "create " + dir + "/read-only.dat"},
+      {[&] {
+         TextFileWriter file;
+         file.Create("/dev/full");
+         file.WriteLine("a line");
+         file.Close();
+       },
+       101, "write /dev/full"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(c.action(), testing::ExitedWithCode(c.code),
+                "^Runtime error " + std::to_string(c.code) + " at " + c.message + "\\.\n$")
+        << c.message;
+  }
 }
 
 }  // namespace

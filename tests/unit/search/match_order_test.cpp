@@ -173,14 +173,16 @@ TEST(OrderMatches, HdNumbersCompareSigned) {
 TEST(OrderMatches, MatchesTheSelectionSortOnRandomListsWithManyTies) {
   std::mt19937 random(20240611);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  static const char* const kTexts[] = {"AND", "AN", "UMA", "uma", "CYG", "\x97"};
+  // Codes 0 and 255, prefixes, and one text too long to pack into a number, which sends
+  // the lists that hold it down the comparison of the text itself.
+  const std::string kTexts[] = {"AND", "A", "UMA", "uma", std::string("A\0", 2), "\x97\xff", "ANDROMEDA"};
   for (int round = 0; round < 400; ++round) {
     int size = pick(70);
     Records list;
     for (int i = 0; i < size; ++i) {
       DoubleStarRecord r;
       r.positionAngle = static_cast<std::uint16_t>(i);
-      r.constellation = kTexts[pick(6)];
+      r.constellation = kTexts[pick(7)];
       r.name = kTexts[pick(6)];
       r.hd = pick(5) - 2;
       r.raHours = static_cast<std::int8_t>(pick(3));

@@ -1,0 +1,120 @@
+#include "tools/datagen/data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace vorna::datagen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A copy of the committed data folder, to be spoilt.
+class DataCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("VORNA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::string pattern = (fs::temp_directory_path() / "vorna-data-check-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = fs::path(pattern) / "data";
+    fs::copy(fs::path(source) / "data", folder_, fs::copy_options::recursive);
+  }
+  void TearDown() override { fs::remove_all(folder_.parent_path()); }
+
+  std::string Check(int& failures) {
+    std::ostringstream out;
+    failures = CheckDataFolder(folder_.string(), out);
+    return out.str();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(DataCheckTest, CommittedFilesPass) {
+  int failures = 0;
+  std::string report = Check(failures);
+  EXPECT_EQ(failures, 0) << report;
+}
+
+TEST_F(DataCheckTest, EachSpoilingIsCaughtByItsCheck) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    const char* failedCheck;
+  };
+  // doubles.dat: 42-byte records, the HD field at offset 9, the aperture at 40.
+  // Zone records: 25 bytes, RA at 0, the double flag at 24.
+  const Case cases[] = {
+      {"a short zone file",
+       [](const fs::path& f) {
+         std::string z = ReadBytes(f / "new/07.dat");
+         WriteBytes(f / "new/07.dat", z.substr(0, z.size() - 1));
+       },
+       "FAIL  every file holds whole records"},
+      {"a header that promises one pair more",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         d[9] = static_cast<char>(d[9] + 1);
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  doubles.dat: N ="},
+      {"an aperture one too large",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         d[42 + 40] = static_cast<char>(d[42 + 40] + 1);
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  doubles.dat: every minimum aperture follows the rule"},
+      {"the double flag cleared on every star",
+       [](const fs::path& f) {
+         for (int zone = 1; zone <= 49; ++zone) {
+           fs::path p = f / ("new/" + std::string(zone < 10 ? "0" : "") + std::to_string(zone) + ".dat");
+           std::string z = ReadBytes(p);
+           for (std::size_t i = 24; i < z.size(); i += 25) z[i] = 0;
+           WriteBytes(p, z);
+         }
+       },
+       "FAIL  every catalogue HD is a star of exactly one zone"},
+      {"a zone's stars moved to the next zone's file",
+       [](const fs::path& f) {
+         WriteBytes(f / "new/02.dat", ReadBytes(f / "new/02.dat") + ReadBytes(f / "new/01.dat"));
+       },
+       "FAIL  zones: every star lies inside its zone's rectangle"},
+      {"a star listed twice",
+       [](const fs::path& f) {
+         std::string z = ReadBytes(f / "new/03.dat");
+         WriteBytes(f / "new/03.dat", z + z.substr(0, 25));
+       },
+       "FAIL  zones: no two records share an HD number"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::copy(fs::path(std::getenv("VORNA_SOURCE_DIR")) / "data", folder_, fs::copy_options::recursive);
+    c.spoil(folder_);
+    int failures = 0;
+    std::string report = Check(failures);
+    EXPECT_GT(failures, 0) << c.what;
+    EXPECT_NE(report.find(c.failedCheck), std::string::npos) << c.what << "\n" << report;
+  }
+}
+
+}  // namespace
+}  // namespace vorna::datagen
