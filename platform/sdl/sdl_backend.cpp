@@ -67,6 +67,7 @@ class SdlBackend final : public Backend {
   bool TakeEvents();
   // True when the program must see the event's effect before the next one.
   bool Handle(const SDL_Event& event);
+  [[noreturn]] void EndOnClose();
   void EndOnCloseRequest();
   void ToggleFullScreen();
   void UpdateSizes();
@@ -88,6 +89,7 @@ class SdlBackend final : public Backend {
   std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   SDL_Surface* frameSurface_ = nullptr;
+  bool closing_ = false;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 
   std::deque<std::uint8_t> pendingKeys_;
@@ -172,7 +174,7 @@ bool SdlBackend::Open(std::string& whyNot) {
 }
 
 void SdlBackend::Shutdown() {
-  if (window_ == nullptr && frameSurface_ == nullptr) return;
+  if (closing_ || (window_ == nullptr && frameSurface_ == nullptr)) return;
   if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   frameSurface_ = nullptr;
@@ -208,17 +210,24 @@ void SdlBackend::ToggleFullScreen() {
 }
 
 // Closing the window ends the program at once: nothing is pending, settings are written
-// only when saved.
+// only when saved. The window is left to go with the process: SDL may just have sent a
+// wake-up message to it over its second X connection, and destroying the window first
+// can turn that message into an X error that ends the process with status 1.
+void SdlBackend::EndOnClose() {
+  closing_ = true;
+  ExitProgram(0);
+}
+
 void SdlBackend::EndOnCloseRequest() {
   SDL_PumpEvents();
   SDL_Event event;
-  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) ExitProgram(0);
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) EndOnClose();
 }
 
 bool SdlBackend::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      ExitProgram(0);
+      EndOnClose();
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
       repaint_ = true;
