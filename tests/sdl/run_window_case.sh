@@ -100,8 +100,12 @@ first=$(grep -v '^[[:space:]]*\(#\|$\)' "$case_dir/steps" | head -1)
 if [[ "$first" == clock\ * ]]; then fake_clock=$(echo "$first" | sed 's/^clock //; s/\.[0-9]*$//'); fi
 
 prepare_dir "$work/window"
+# The clock stands at the headless run's time. (A sanitizer build must not insist on
+# coming first in the preload list, where the clock library stands, and its leak check
+# at exit hangs up on it; the headless runs check the program for leaks.)
 (cd "$work/window" && exec env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 "$vorna" >"$work/window.out" 2>"$work/window.err") &
+  FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
+  "$vorna" >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
 
 window=""
