@@ -45,6 +45,9 @@ class Backend {
   virtual void ReportFatalError(std::string_view /*message*/) {}
 };
 
+// The computer's local date and time, for the backends that run on the real clock.
+ClockReading ReadLocalClock();
+
 void InstallBackend(Backend* backend);
 Backend& CurrentBackend();
 bool HasBackend();

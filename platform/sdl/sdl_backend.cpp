@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -53,7 +52,7 @@ class SdlBackend final : public Backend {
   void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override;
   MouseStatus ReadMouse() override;
   void Delay(unsigned milliseconds) override;
-  ClockReading ReadClock() override;
+  ClockReading ReadClock() override { return ReadLocalClock(); }
   void Shutdown() override;
   void ReportFatalError(std::string_view message) override;
 
@@ -331,23 +330,6 @@ void SdlBackend::SleepUntil(Clock::time_point deadline) {
       std::this_thread::sleep_until(until);
     }
   }
-}
-
-ClockReading SdlBackend::ReadClock() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  ClockReading reading;
-  reading.year = static_cast<std::uint16_t>(local.tm_year + 1900);
-  reading.month = static_cast<std::uint16_t>(local.tm_mon + 1);
-  reading.day = static_cast<std::uint16_t>(local.tm_mday);
-  reading.weekday = static_cast<std::uint16_t>(local.tm_wday);
-  reading.hour = static_cast<std::uint16_t>(local.tm_hour);
-  reading.minute = static_cast<std::uint16_t>(local.tm_min);
-  reading.second = static_cast<std::uint16_t>(std::min(local.tm_sec, 59));
-  reading.hundredths = static_cast<std::uint16_t>(now.tv_nsec / 10'000'000);
-  return reading;
 }
 
 ScreenOverlay SdlBackend::Overlay(Clock::time_point now) {

@@ -153,22 +153,7 @@ class TerminalBackend : public Backend {
     delayedSincePoll_ = true;
   }
 
-  ClockReading ReadClock() override {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    ClockReading reading;
-    reading.year = static_cast<std::uint16_t>(local.tm_year + 1900);
-    reading.month = static_cast<std::uint16_t>(local.tm_mon + 1);
-    reading.day = static_cast<std::uint16_t>(local.tm_mday);
-    reading.weekday = static_cast<std::uint16_t>(local.tm_wday);
-    reading.hour = static_cast<std::uint16_t>(local.tm_hour);
-    reading.minute = static_cast<std::uint16_t>(local.tm_min);
-    reading.second = static_cast<std::uint16_t>(local.tm_sec);
-    reading.hundredths = static_cast<std::uint16_t>(now.tv_nsec / 10'000'000);
-    return reading;
-  }
+  ClockReading ReadClock() override { return ReadLocalClock(); }
 
   void Shutdown() override { GiveTerminalBack(); }
 
