@@ -64,8 +64,7 @@ class SdlBackend final : public Backend {
   // Handles queued events while the program may see them; false when input is left
   // waiting in the queue.
   bool TakeEvents();
-  // True when the program must see the event's effect before the next one.
-  bool Handle(const SDL_Event& event);
+  void Handle(const SDL_Event& event);
   [[noreturn]] void EndOnClose();
   void EndOnCloseRequest();
   void ToggleFullScreen();
@@ -223,46 +222,45 @@ void SdlBackend::EndOnCloseRequest() {
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) EndOnClose();
 }
 
-bool SdlBackend::Handle(const SDL_Event& event) {
+void SdlBackend::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       EndOnClose();
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
       repaint_ = true;
-      return false;
+      return;
     case SDL_KEYDOWN: {
       SDL_Keycode key = event.key.keysym.sym;
       if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullScreen();
-        return false;
+        return;
       }
       std::string codes = KeyDownCodes(key, event.key.keysym.mod);
       pendingKeys_.insert(pendingKeys_.end(), codes.begin(), codes.end());
-      return !codes.empty();
+      return;
     }
     case SDL_TEXTINPUT: {
       std::string codes = TextInputCodes(event.text.text);
       pendingKeys_.insert(pendingKeys_.end(), codes.begin(), codes.end());
-      return !codes.empty();
+      return;
     }
     case SDL_MOUSEMOTION:
       mouseWindowX_ = event.motion.x;
       mouseWindowY_ = event.motion.y;
-      return false;
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       mouseWindowX_ = event.button.x;
       mouseWindowY_ = event.button.y;
       std::uint16_t bit = ButtonBit(event.button.button);
       std::uint16_t buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-      if (buttons == buttons_) return false;
+      if (buttons != buttons_) buttonChangePolls_ = kButtonChangePolls;
       buttons_ = buttons;
-      buttonChangePolls_ = kButtonChangePolls;
-      return true;
+      return;
     }
     default:
-      return false;
+      return;
   }
 }
 

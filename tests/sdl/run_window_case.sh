@@ -270,12 +270,13 @@ while IFS= read -r line || [ -n "$line" ]; do
       if keysym=$(xdotool_key "$rest"); then
         xdotool key "$keysym"
       elif [ "${#rest}" = 1 ]; then
-        xdotool type -- "$rest"
+        LC_ALL=C.UTF-8 xdotool type -- "$rest"
       else
         fail "no window key for: $line"
       fi
       ;;
-    type) xdotool type -- "${line#type }" ;;
+    # xdotool reads the text in the locale's encoding: UTF-8, as the steps are written.
+    type) LC_ALL=C.UTF-8 xdotool type -- "${line#type }" ;;
     mouse)
       read -r x y b <<<"$rest"
       move_to "$x" "$y"
