@@ -205,6 +205,9 @@ void DrawNorthPolarGrid() {
     Walk(n6, pc, static_cast<int>(poleY), 0, -1, poleY + 1,
          [&](int, int y) { PoleCircle(poleY, static_cast<double>(std::llabs(y - poleY))); });
   }
+  // Meant for the hour lines above a pole on the screen. With the pole above the screen
+  // right ascension falls along the top row instead, the test passes at nearly every
+  // pixel and the top edge is drawn as a line.
   EdgeScan n7{Coordinate::kRa, kRaSpacing, false, 0};
   Walk(n7, 0, 0, 1, 0, w + 1, [&](int x, int) { GridLine(pc, poleY, x, 0); });
 
@@ -240,6 +243,7 @@ void DrawSouthPolarGrid() {
     Walk(s6, pc, 0, 0, 1, poleS + 1,
          [&](int, int y) { PoleCircle(poleS, static_cast<double>(std::llabs(poleS - y))); });
   }
+  // Likewise the bottom edge is drawn as a line when the pole lies below the screen.
   EdgeScan s7{Coordinate::kRa, kRaSpacing, false, 0};
   Walk(s7, 0, h, 1, 0, w + 1, [&](int x, int) { GridLine(pc, poleS, x, h); });
 

@@ -161,12 +161,11 @@ void WriteValues() {
   WriteAt(70, 16, Check(c.showPositionAngle));
 }
 
-// The field under the mouse, when it is one that takes the focus now.
+// The field whose mouse area holds the pointer, active or not.
 const Field* FieldUnderMouse() {
   int column = inputState.mouseX / 8 + 1;
   int row = inputState.mouseY / 8 + 1;
   for (const Field& field : kFields) {
-    if (field.needsVisibleNow && searchCriteria.visibleNow == 0) continue;
     if (row == field.row && column >= field.firstColumn && column <= field.lastColumn) return &field;
   }
   return nullptr;
@@ -296,10 +295,17 @@ bool RunSearchForm() {
     if (click) inputState.keyCode = kEnter;
     RememberMouse();
 
+    // The pointer on a field takes the focus there, so a click acts on that field; a
+    // click off every field acts on the field that has the focus. The site and time
+    // fields are dead while "Aktualnie widoczne" is unchecked: a click on them does
+    // nothing at all.
     const Field* hit = FieldUnderMouse();
-    if (hit != nullptr) formFocus = hit->focus;
-    // A click away from every field that takes the focus does nothing.
-    if (click && hit == nullptr) inputState.keyCode = 0;
+    bool active = hit != nullptr && !(hit->needsVisibleNow && searchCriteria.visibleNow == 0);
+    if (active) {
+      formFocus = hit->focus;
+    } else if (hit != nullptr && click) {
+      inputState.keyCode = 0;
+    }
 
     std::uint8_t key = inputState.keyCode;
     bool visible = searchCriteria.visibleNow != 0;

@@ -68,6 +68,32 @@ TEST_F(DeepSkyTest, EachKindAndTheEdgeRule) {
   for (int x = 180; x <= 220; ++x) EXPECT_NE(Pixel(x, 14), kBlue) << x;
 }
 
+// The centre's test includes every edge of the screen and nothing beyond: a circle of
+// radius 15 about a centre on an edge shows its inner side, one a pixel further out none.
+TEST_F(DeepSkyTest, SymbolOnlyForACentreOnTheScreenEdgesIncluded) {
+  struct Case {
+    int x, y;
+    bool drawn;
+    int innerX, innerY;  // the circle's point towards the screen's middle
+  };
+  const Case cases[] = {
+      {0, 240, true, 15, 240},     {-1, 240, false, 14, 240},  {639, 240, true, 624, 240},
+      {640, 240, false, 625, 240}, {320, 0, true, 320, 15},    {320, -1, false, 320, 14},
+      {320, 479, true, 320, 464},  {320, 480, false, 320, 465},
+  };
+  mapView.showDeepSkyLabels = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    ClearDevice();
+    WriteRecords(kDeepSkyFileName, std::vector{Object(RaAtColumn(c.x), DecAtRow(c.y), 1, 2, 1780)});
+    DrawDeepSkyObjects();
+    EXPECT_EQ(Pixel(c.innerX, c.innerY), c.drawn ? kBlue : kBlack);
+    if (!c.drawn) {
+      EXPECT_EQ(CountPixels(kBlack), kGraphicsWidth * kGraphicsHeight);
+    }
+  }
+}
+
 TEST_F(DeepSkyTest, LabelsSwitchedOffLeaveTheSymbols) {
   WriteRecords(kDeepSkyFileName, std::vector{Object(RaAtColumn(320), DecAtRow(240), 31, 2, 1780)});
   mapView.showDeepSkyLabels = false;
