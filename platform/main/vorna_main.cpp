@@ -1,21 +1,32 @@
-// vorna: the interactive program.
+// vorna: the interactive program, in a window when a display can be opened, else in the
+// terminal.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 #include "shell/program.h"
+#if VORNA_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
 #if VORNA_HAVE_TERMINAL
 #include "platform/terminal/terminal_backend.h"
 #endif
 
 int main() {
-#if VORNA_HAVE_TERMINAL
-  std::unique_ptr<vorna::Backend> backend = vorna::CreateTerminalBackend();
-  if (backend) {
-    vorna::InstallBackend(backend.get());
-    vorna::RunProgram();
-  }
+  std::unique_ptr<vorna::Backend> backend;
+#if VORNA_HAVE_SDL
+  std::string whyNot;
+  backend = vorna::CreateSdlBackend(whyNot);
+  if (!backend) std::fprintf(stderr, "vorna: cannot open a window (%s); using the terminal\n", whyNot.c_str());
 #endif
-  std::fprintf(stderr, "vorna: needs a terminal to run in\n");
-  return 1;
+#if VORNA_HAVE_TERMINAL
+  if (!backend) backend = vorna::CreateTerminalBackend();
+#endif
+  if (!backend) {
+    std::fprintf(stderr, "vorna: needs a display for its window or a terminal to run in\n");
+    return 1;
+  }
+  vorna::InstallBackend(backend.get());
+  vorna::RunProgram();
 }

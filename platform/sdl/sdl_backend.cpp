@@ -1,0 +1,473 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_screen.h"
+
+namespace vorna {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::milliseconds;
+
+// The longest wait inside a keyboard poll while the program polls with nothing
+// happening; any input ends it at once.
+constexpr Milliseconds kIdleWait{20};
+// The longest wait inside a blocking key read before the program is asked again.
+constexpr Milliseconds kBlockingWait{250};
+// Each phase of the text cursor's blink.
+constexpr Milliseconds kBlinkPhase{267};
+// Keyboard polls after which a button change counts as seen even if the program did not
+// read the mouse (so that a loop which only reads keys cannot stall the input).
+constexpr int kButtonChangePolls = 3;
+// Successive delays keep to their sum: an oversleep is taken off the next delay when it
+// follows within this time.
+constexpr Milliseconds kDelayChain{2};
+
+std::uint16_t ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { Shutdown(); }
+
+  bool Open(std::string& whyNot);
+
+  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override;
+  MouseStatus ReadMouse() override;
+  void Delay(unsigned milliseconds) override;
+  ClockReading ReadClock() override;
+  void Shutdown() override;
+  void ReportFatalError(std::string_view message) override;
+
+ private:
+  // Input events are handed to the program one at a time: after a key, or a change of
+  // the buttons, the queue waits until the program has seen it, so that a quick click
+  // is never lost between two polls and keys and mouse keep their order.
+  bool CanTakeEvents() const { return pendingKeys_.empty() && buttonChangePolls_ == 0; }
+  // Handles queued events while the program may see them; false when input is left
+  // waiting in the queue.
+  bool TakeEvents();
+  // True when the program must see the event's effect before the next one.
+  bool Handle(const SDL_Event& event);
+  [[noreturn]] void EndOnClose();
+  void EndOnCloseRequest();
+  void ToggleFullScreen();
+  void UpdateSizes();
+
+  ScreenLayout Layout() const;
+  ScreenOverlay Overlay(Clock::time_point now);
+  bool Dirty(Clock::time_point now);
+  // Draws what changed into frame_; returns the rectangle of the screen to copy to the
+  // window (all of it when `whole`).
+  SDL_Rect DrawFrame(const ScreenOverlay& overlay, bool whole);
+  void PresentIfDue(Clock::time_point now);
+  Clock::time_point NextRedraw(Clock::time_point now);
+  // Sleeps until `deadline`, handling events and redrawing meanwhile.
+  void SleepUntil(Clock::time_point deadline);
+
+  SDL_Window* window_ = nullptr;
+  // The screen as last drawn into the window (0xRRGGBB), and the one being drawn; only
+  // the rectangle where they differ is copied to the window.
+  std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
+  std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
+  SDL_Surface* frameSurface_ = nullptr;
+  bool closing_ = false;
+  int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
+
+  std::deque<std::uint8_t> pendingKeys_;
+  int mouseWindowX_ = 0, mouseWindowY_ = 0;
+  std::uint16_t buttons_ = 0;
+  int buttonChangePolls_ = 0;
+
+  // What the window shows now.
+  bool repaint_ = true;
+  std::uint64_t shownRevision_ = 0;
+  DisplayMode shownMode_ = DisplayMode::kText;
+  ScreenOverlay shownOverlay_;
+  Clock::time_point lastPresent_{};
+  Milliseconds frameInterval_{16};
+  Clock::time_point blinkStart_{};
+  int blinkColumn_ = 0, blinkRow_ = 0;
+
+  // Whether the program is idling: a poll that found nothing, with no delay and no
+  // drawing since.
+  bool lastPollEmpty_ = false;
+  bool delayedSincePoll_ = false;
+  std::uint64_t revisionAtPoll_ = 0;
+  Clock::time_point delayEnd_{};
+};
+
+bool SdlBackend::Open(std::string& whyNot) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool haveX11 = x11 != nullptr && *x11 != '\0';
+  bool haveWayland = wayland != nullptr && *wayland != '\0';
+  if (!haveX11 && !haveWayland) {
+    whyNot = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  // Only the drivers of the displays there are, so that a display that cannot be
+  // opened is named as such (a user's own SDL_VIDEODRIVER still wins).
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, haveX11 && haveWayland ? "x11,wayland" : haveX11 ? "x11" : "wayland");
+  // The window's pixels are written directly (shared memory on X11): a GL context would
+  // cost more than the little drawing there is, above all without a graphics card.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    whyNot = std::string("cannot open the display ") + (haveX11 ? x11 : wayland) + ": " + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") {
+    whyNot = "the SDL video driver \"" + std::string(driver) + "\" shows no window";
+    SDL_Quit();
+    return false;
+  }
+
+  // The largest whole factor at which the graphics screen fits the desktop, leaving room
+  // for the window's frame.
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    scale = std::max(1, std::min((usable.w - 16) / kGraphicsWidth, (usable.h - 48) / kGraphicsHeight));
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
+    frameInterval_ = Milliseconds(std::max(1, 1000 / mode.refresh_rate));
+  }
+
+  window_ = SDL_CreateWindow("Vorna", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kGraphicsWidth * scale,
+                             kGraphicsHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), kGraphicsWidth, kGraphicsHeight, 32,
+                                                     kGraphicsWidth * 4, SDL_PIXELFORMAT_RGB888);
+  if (window_ == nullptr || frameSurface_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
+    whyNot = SDL_GetError();
+    Shutdown();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kGraphicsWidth, kGraphicsHeight);
+  UpdateSizes();
+  SDL_StartTextInput();
+  blinkStart_ = lastPresent_ = Clock::now();
+  return true;
+}
+
+void SdlBackend::Shutdown() {
+  if (closing_ || (window_ == nullptr && frameSurface_ == nullptr)) return;
+  if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  frameSurface_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+void SdlBackend::ReportFatalError(std::string_view message) {
+  // A desktop user may have started the program without a terminal. While the box is
+  // open, Ctrl+C and a termination request end the program as usual.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::string text(message);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vorna", text.c_str(), nullptr);
+}
+
+void SdlBackend::UpdateSizes() {
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  drawableWidth_ = surface != nullptr ? surface->w : windowWidth_;
+  drawableHeight_ = surface != nullptr ? surface->h : windowHeight_;
+  windowWidth_ = std::max(windowWidth_, 1);
+  windowHeight_ = std::max(windowHeight_, 1);
+  repaint_ = true;
+}
+
+ScreenLayout SdlBackend::Layout() const { return FitScreen(drawableWidth_, drawableHeight_, Display().mode); }
+
+void SdlBackend::ToggleFullScreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateSizes();
+}
+
+// Closing the window ends the program at once: nothing is pending, settings are written
+// only when saved. The window is left to go with the process: SDL may just have sent a
+// wake-up message to it over its second X connection, and destroying the window first
+// can turn that message into an X error that ends the process with status 1.
+void SdlBackend::EndOnClose() {
+  closing_ = true;
+  ExitProgram(0);
+}
+
+void SdlBackend::EndOnCloseRequest() {
+  SDL_PumpEvents();
+  SDL_Event event;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) EndOnClose();
+}
+
+bool SdlBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      EndOnClose();
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+      repaint_ = true;
+      return false;
+    case SDL_KEYDOWN: {
+      SDL_Keycode key = event.key.keysym.sym;
+      if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)) {
+        if (!event.key.repeat) ToggleFullScreen();
+        return false;
+      }
+      std::string codes = KeyDownCodes(key, event.key.keysym.mod);
+      pendingKeys_.insert(pendingKeys_.end(), codes.begin(), codes.end());
+      return !codes.empty();
+    }
+    case SDL_TEXTINPUT: {
+      std::string codes = TextInputCodes(event.text.text);
+      pendingKeys_.insert(pendingKeys_.end(), codes.begin(), codes.end());
+      return !codes.empty();
+    }
+    case SDL_MOUSEMOTION:
+      mouseWindowX_ = event.motion.x;
+      mouseWindowY_ = event.motion.y;
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      mouseWindowX_ = event.button.x;
+      mouseWindowY_ = event.button.y;
+      std::uint16_t bit = ButtonBit(event.button.button);
+      std::uint16_t buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      if (buttons == buttons_) return false;
+      buttons_ = buttons;
+      buttonChangePolls_ = kButtonChangePolls;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool SdlBackend::TakeEvents() {
+  SDL_Event event;
+  while (CanTakeEvents()) {
+    if (SDL_PollEvent(&event) == 0) return true;
+    Handle(event);
+  }
+  EndOnCloseRequest();
+  return false;
+}
+
+MouseStatus SdlBackend::ReadMouse() {
+  buttonChangePolls_ = 0;
+  int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
+  int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
+  MouseStatus status = MousePositionAt(Layout(), Display().mode, x, y);
+  status.buttons = buttons_;
+  return status;
+}
+
+void SdlBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) {
+  const DisplayState& display = Display();
+  bool idle = lastPollEmpty_ && !delayedSincePoll_ && display.revision == revisionAtPoll_;
+  if (blocking) {
+    buttonChangePolls_ = 0;  // the program waits for a key and does not look at the mouse
+  } else if (buttonChangePolls_ > 0) {
+    --buttonChangePolls_;
+  }
+  bool queueFree = TakeEvents();
+  if (pendingKeys_.empty() && queueFree && (blocking || idle)) {
+    Clock::time_point now = Clock::now();
+    PresentIfDue(now);
+    Clock::time_point until = std::min(now + (blocking ? kBlockingWait : kIdleWait), NextRedraw(now));
+    auto wait = std::chrono::ceil<Milliseconds>(until - now).count();
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<decltype(wait)>(wait, 1))) != 0) TakeEvents();
+  }
+  keys.insert(keys.end(), pendingKeys_.begin(), pendingKeys_.end());
+  pendingKeys_.clear();
+  PresentIfDue(Clock::now());
+  lastPollEmpty_ = keys.empty();
+  delayedSincePoll_ = false;
+  revisionAtPoll_ = display.revision;
+}
+
+void SdlBackend::Delay(unsigned milliseconds) {
+  Clock::time_point now = Clock::now();
+  if (now - delayEnd_ > kDelayChain) delayEnd_ = now;
+  delayEnd_ += Milliseconds(milliseconds);
+  SleepUntil(delayEnd_);
+  delayedSincePoll_ = true;
+}
+
+void SdlBackend::SleepUntil(Clock::time_point deadline) {
+  for (;;) {
+    Clock::time_point now = Clock::now();
+    PresentIfDue(now);
+    if (now >= deadline) return;
+    Clock::time_point until = std::min(deadline, NextRedraw(now));
+    auto wholeMs = std::chrono::floor<Milliseconds>(until - now).count();
+    if (TakeEvents() && wholeMs >= 1) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wholeMs)) != 0) TakeEvents();
+    } else {
+      std::this_thread::sleep_until(until);
+    }
+  }
+}
+
+ClockReading SdlBackend::ReadClock() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  ClockReading reading;
+  reading.year = static_cast<std::uint16_t>(local.tm_year + 1900);
+  reading.month = static_cast<std::uint16_t>(local.tm_mon + 1);
+  reading.day = static_cast<std::uint16_t>(local.tm_mday);
+  reading.weekday = static_cast<std::uint16_t>(local.tm_wday);
+  reading.hour = static_cast<std::uint16_t>(local.tm_hour);
+  reading.minute = static_cast<std::uint16_t>(local.tm_min);
+  reading.second = static_cast<std::uint16_t>(std::min(local.tm_sec, 59));
+  reading.hundredths = static_cast<std::uint16_t>(now.tv_nsec / 10'000'000);
+  return reading;
+}
+
+ScreenOverlay SdlBackend::Overlay(Clock::time_point now) {
+  const DisplayState& display = Display();
+  ScreenOverlay overlay;
+  if (display.mode != DisplayMode::kText) return overlay;
+  // The blink starts anew, in its visible phase, whenever the cursor moves.
+  if (display.cursorColumn != blinkColumn_ || display.cursorRow != blinkRow_) {
+    blinkColumn_ = display.cursorColumn;
+    blinkRow_ = display.cursorRow;
+    blinkStart_ = now;
+  }
+  overlay.cursorVisible = ((now - blinkStart_) / kBlinkPhase) % 2 == 0;
+  if (display.PointerShown()) {
+    int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
+    int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
+    MouseStatus at = MousePositionAt(Layout(), DisplayMode::kText, x, y);
+    overlay.pointerVisible = true;
+    overlay.pointerColumn = at.x / 8 + 1;
+    overlay.pointerRow = at.y / 8 + 1;
+  }
+  return overlay;
+}
+
+bool SdlBackend::Dirty(Clock::time_point now) {
+  ScreenOverlay overlay = Overlay(now);
+  return repaint_ || Display().revision != shownRevision_ || Display().mode != shownMode_ ||
+         overlay.cursorVisible != shownOverlay_.cursorVisible ||
+         overlay.pointerVisible != shownOverlay_.pointerVisible ||
+         (overlay.pointerVisible &&
+          (overlay.pointerColumn != shownOverlay_.pointerColumn || overlay.pointerRow != shownOverlay_.pointerRow));
+}
+
+Clock::time_point SdlBackend::NextRedraw(Clock::time_point now) {
+  if (Dirty(now)) return std::max(now, lastPresent_ + frameInterval_);
+  if (Display().mode != DisplayMode::kText) return Clock::time_point::max();
+  auto phases = (now - blinkStart_) / kBlinkPhase + 1;
+  return blinkStart_ + phases * kBlinkPhase;
+}
+
+SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
+  const DisplayState& display = Display();
+  int height = ScreenHeight(display.mode);
+  if (whole) {
+    RenderScreen(display, overlay, frame_.data());
+    return SDL_Rect{0, 0, kGraphicsWidth, height};
+  }
+  if (display.mode == DisplayMode::kText && display.revision == shownRevision_) {
+    // Only the cursor blinked or the pointer moved: the cells under them.
+    int top = kTextRows, bottom = 1, left = kTextColumns, right = 1;
+    auto redraw = [&](int column, int row) {
+      RenderTextCell(display, overlay, column, row, frame_.data());
+      top = std::min(top, row), bottom = std::max(bottom, row);
+      left = std::min(left, column), right = std::max(right, column);
+    };
+    redraw(display.cursorColumn, display.cursorRow);
+    if (shownOverlay_.pointerVisible) redraw(shownOverlay_.pointerColumn, shownOverlay_.pointerRow);
+    if (overlay.pointerVisible) redraw(overlay.pointerColumn, overlay.pointerRow);
+    return SDL_Rect{(left - 1) * kCellWidth, (top - 1) * kCellHeight, (right - left + 1) * kCellWidth,
+                    (bottom - top + 1) * kCellHeight};
+  }
+  RenderScreen(display, overlay, frame_.data());
+  int top = height, bottom = -1, left = kGraphicsWidth, right = -1;
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* drawn = &frame_[static_cast<std::size_t>(y) * kGraphicsWidth];
+    const std::uint32_t* was = &shown_[static_cast<std::size_t>(y) * kGraphicsWidth];
+    for (int x = 0; x < kGraphicsWidth; ++x) {
+      if (drawn[x] == was[x]) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The window is drawn anew only when what it shows changed, at most once a frame, and
+// then only where it changed.
+void SdlBackend::PresentIfDue(Clock::time_point now) {
+  if (window_ == nullptr || !Dirty(now) || now < lastPresent_ + frameInterval_) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const DisplayState& display = Display();
+  ScreenOverlay overlay = Overlay(now);
+  bool whole = repaint_ || display.mode != shownMode_ || surface->w != drawableWidth_ || surface->h != drawableHeight_;
+  drawableWidth_ = surface->w;
+  drawableHeight_ = surface->h;
+  SDL_Rect source = DrawFrame(overlay, whole);
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (source.w > 0 && source.h > 0) {
+    ScreenLayout layout = Layout();
+    SDL_Rect target{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
+                    source.w * layout.scale, source.h * layout.scale};
+    SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    if (whole) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+    }
+    for (int y = source.y; y < source.y + source.h; ++y) {
+      auto row = static_cast<std::ptrdiff_t>(y) * kGraphicsWidth + source.x;
+      std::copy(frame_.begin() + row, frame_.begin() + row + source.w, shown_.begin() + row);
+    }
+  }
+  if (display.mode != shownMode_ || repaint_) {
+    // The map draws its own pointer; the desktop's would stand beside it.
+    SDL_ShowCursor(display.mode == DisplayMode::kGraphics ? SDL_DISABLE : SDL_ENABLE);
+  }
+  repaint_ = false;
+  shownRevision_ = display.revision;
+  shownMode_ = display.mode;
+  shownOverlay_ = overlay;
+  lastPresent_ = now;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string& whyNot) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->Open(whyNot)) return nullptr;
+  return backend;
+}
+
+}  // namespace vorna

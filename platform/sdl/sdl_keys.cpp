@@ -1,0 +1,67 @@
+#include "platform/sdl/sdl_keys.h"
+
+#include <cstring>
+
+#include "platform/cp852.h"
+#include "platform/text_screen.h"
+
+namespace vorna {
+namespace {
+
+std::string Extended(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+// The keypad without Num Lock works as the cursor block beside it.
+std::string KeypadCodes(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_KP_8: return Extended(scan::kUp);
+    case SDLK_KP_2: return Extended(scan::kDown);
+    case SDLK_KP_4: return Extended(scan::kLeft);
+    case SDLK_KP_6: return Extended(scan::kRight);
+    case SDLK_KP_7: return Extended(scan::kHome);
+    case SDLK_KP_1: return Extended(scan::kEnd);
+    case SDLK_KP_9: return Extended(scan::kPgUp);
+    case SDLK_KP_3: return Extended(scan::kPgDn);
+    case SDLK_KP_0: return Extended(scan::kIns);
+    case SDLK_KP_PERIOD: return Extended(scan::kDel);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::string KeyDownCodes(SDL_Keycode key, Uint16 modifiers) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "\r";
+    case SDLK_ESCAPE: return "\x1B";
+    case SDLK_BACKSPACE: return "\b";
+    case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Extended(15) : "\t";
+    case SDLK_UP: return Extended(scan::kUp);
+    case SDLK_DOWN: return Extended(scan::kDown);
+    case SDLK_LEFT: return Extended(scan::kLeft);
+    case SDLK_RIGHT: return Extended(scan::kRight);
+    case SDLK_HOME: return Extended(scan::kHome);
+    case SDLK_END: return Extended(scan::kEnd);
+    case SDLK_PAGEUP: return Extended(scan::kPgUp);
+    case SDLK_PAGEDOWN: return Extended(scan::kPgDn);
+    case SDLK_INSERT: return Extended(scan::kIns);
+    case SDLK_DELETE: return Extended(scan::kDel);
+    default: break;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F10) return Extended(static_cast<std::uint8_t>(scan::kF1 + (key - SDLK_F1)));
+  if (!(modifiers & KMOD_NUM)) return KeypadCodes(key);
+  return {};
+}
+
+std::string TextInputCodes(const char* utf8) {
+  std::string_view text(utf8, std::strlen(utf8));
+  std::string codes;
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t c = DecodeUtf8(text, pos);
+    int byte = UnicodeToCp852(c);
+    if (byte >= 0x20 && byte != 0x7F) codes.push_back(static_cast<char>(byte));
+  }
+  return codes;
+}
+
+}  // namespace vorna

@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# Runs one window case: the same steps through vorna-headless and through the real
+# window under Xvfb (driven with xdotool), and compares a screenshot of the window with
+# each headless snapshot.
+#
+#   run_window_case.sh VORNA HEADLESS WINDOWTEST FIXTURE_TOOL CASE_DIR DATA_DIR
+#
+# A case folder holds `steps`, a headless script, and optionally `fixture`, `real-data`,
+# `setup` and `exit` as the script cases have them. Every `snap NAME` is a checkpoint: the window
+# must come to show what the snapshot holds. `mouse` and `click` positions are taken in
+# the mode of the last snapshot (text cells or graphics pixels), so take a snapshot after
+# the screen changes mode before using the mouse. A headless `click` at a new position
+# moves and presses within one poll, the window sees a move and then a press: where that
+# matters, move there with `mouse` and take a snapshot before the click. A `clock` line
+# may only come first.
+# Lines starting with "#window" are comments to the headless driver and act on the
+# window alone:
+#   #window size W H      resize the window
+#   #window key KEYS      press keys (xdotool names) that the headless run does not see
+#   #window close         close the window as the desktop's close button does
+#   #window dismiss       wait for the program's error message box and press Enter on it
+#
+# Exit status 77 (skipped) only when no X server can be had.
+set -u
+vorna=$1
+headless=$2
+windowtest=$3
+fixture_tool=$4
+case_dir=$5
+data_dir=$6
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+case_name=$(basename "$case_dir")
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+need_tools() {
+  for tool in Xvfb xdotool xwininfo import setxkbmap; do command -v "$tool" >/dev/null || return 1; done
+  [ -e "$faketime_lib" ] || return 1
+}
+faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+if ! need_tools; then
+  "$repo/scripts/deps.sh" test >/dev/null 2>&1
+  need_tools || skip "Xvfb, xdotool, ImageMagick's import, setxkbmap and libfaketime are needed (scripts/deps.sh test installs them)"
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+vorna_pid=""
+cleanup() {
+  [ -n "$vorna_pid" ] && kill "$vorna_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+prepare_dir() {
+  mkdir -p "$1"
+  if [ -f "$case_dir/real-data" ]; then cp -r "$data_dir"/. "$1"/; fi
+  if [ -f "$case_dir/fixture" ]; then "$fixture_tool" "$case_dir/fixture" "$1" >/dev/null || fail "fixture"; fi
+  if [ -f "$case_dir/setup" ]; then (cd "$1" && bash "$case_dir/setup") || fail "setup"; fi
+}
+
+expected_exit=0
+[ -f "$case_dir/exit" ] && expected_exit=$(tr -d '[:space:]' <"$case_dir/exit")
+headless_exit=$expected_exit
+# The headless run cannot close a window: its script runs out there instead.
+grep -q '^#window close' "$case_dir/steps" && headless_exit=250
+
+# The headless run gives the snapshots.
+prepare_dir "$work/headless"
+mkdir -p "$work/snaps"
+(cd "$work/headless" && "$headless" "$case_dir/steps" "$work/snaps" >"$work/headless.out" 2>"$work/headless.err")
+code=$?
+[ "$code" = "$headless_exit" ] || { cat "$work/headless.err"; fail "headless run ended with $code, expected $headless_exit"; }
+
+# An X server of our own.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+# A Polish keyboard: the Polish letters are typed with AltGr, as a Polish user types them.
+setxkbmap pl || fail "setxkbmap pl"
+# The pointer starts away from the window, as the headless mouse starts at 0,0.
+xdotool mousemove 0 0
+
+fake_clock="2000-01-01 00:00:00"
+first=$(grep -v '^[[:space:]]*\(#\|$\)' "$case_dir/steps" | head -1)
+if [[ "$first" == clock\ * ]]; then fake_clock=$(echo "$first" | sed 's/^clock //; s/\.[0-9]*$//'); fi
+
+prepare_dir "$work/window"
+# The clock stands at the headless run's time. (A sanitizer build must not insist on
+# coming first in the preload list, where the clock library stands, and its leak check
+# at exit hangs up on it; the headless runs check the program for leaks.)
+(cd "$work/window" && exec env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
+  "$vorna" >"$work/window.out" 2>"$work/window.err") &
+vorna_pid=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$vorna_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -n "$window" ] || { cat "$work/window.err"; fail "no window appeared"; }
+xdotool windowfocus --sync "$window" 2>/dev/null
+
+mode=text
+mouse_x=0
+mouse_y=0
+pointer_x=-1
+pointer_y=-1
+buttons=0
+left_x=0
+top_y=0
+scale=1
+
+# Where the screen sits in the window now, as the window lays it out.
+layout() {
+  local geometry width height screen_height=400
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  width=${geometry%x*}
+  height=${geometry#*x}
+  [ "$mode" = graphics ] && screen_height=480
+  scale=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
+  [ "$scale" -lt 1 ] && scale=1
+  left_x=$(((width - 640 * scale) / 2))
+  top_y=$(((height - screen_height * scale) / 2))
+}
+
+move_to() {
+  mouse_x=$1
+  mouse_y=$2
+  layout
+  local x y
+  if [ "$mode" = text ]; then
+    x=$((left_x + (mouse_x + 4) * scale))
+    y=$((top_y + (mouse_y * 2 + 8) * scale))
+  else
+    x=$((left_x + mouse_x * scale))
+    y=$((top_y + mouse_y * scale))
+  fi
+  pointer_x=$x
+  pointer_y=$y
+  xdotool mousemove --window "$window" "$x" "$y"
+}
+
+# The driver's position of the pointer in the current mode: the same spot of the window
+# falls on other coordinates once the screen has changed mode.
+pointer_position() {
+  layout
+  local x=$(((pointer_x - left_x) / scale)) y=$(((pointer_y - top_y) / scale)) height=400
+  [ "$mode" = graphics ] && height=480
+  ((x < 0)) && x=0
+  ((y < 0)) && y=0
+  ((x > 639)) && x=639
+  ((y >= height)) && y=$((height - 1))
+  if [ "$mode" = text ]; then echo "$((x / 8 * 8)) $((y / 16 * 8))"; else echo "$x $y"; fi
+}
+
+# Presses and releases buttons so that the state becomes $1 (bit 0 left, bit 1 right).
+set_buttons() {
+  local want=$1 bit xbutton
+  for bit in 1 2; do
+    xbutton=$([ "$bit" = 1 ] && echo 1 || echo 3)
+    if ((want & bit)) && ! ((buttons & bit)); then xdotool mousedown "$xbutton"; fi
+    if ! ((want & bit)) && ((buttons & bit)); then xdotool mouseup "$xbutton"; fi
+  done
+  buttons=$want
+}
+
+xdotool_key() {
+  case "$1" in
+    Enter) echo Return ;;
+    Esc) echo Escape ;;
+    Space) echo space ;;
+    Backspace) echo BackSpace ;;
+    PgUp) echo Prior ;;
+    PgDn) echo Next ;;
+    Ins) echo Insert ;;
+    Del) echo Delete ;;
+    Tab | Up | Down | Left | Right | Home | End | F[0-9] | F10) echo "$1" ;;
+    *) return 1 ;;
+  esac
+}
+
+# Waits until the window shows snapshot $1.
+check_snap() {
+  local name=$1 base="$work/snaps/$1" shot="$work/shot.png" result
+  local previous=$mode
+  [ -e "$base.png" ] && mode=graphics || mode=text
+  # The PC's mouse driver keeps its numbers when the screen changes mode; the desktop's
+  # pointer keeps its place, which means other numbers in the other mode. Put the
+  # pointer where the numbers are the same.
+  if [ "$mode" != "$previous" ] && [ "$pointer_x" -ge 0 ]; then
+    if [ "$mode" = text ]; then
+      move_to "$((mouse_x > 632 ? 632 : mouse_x / 8 * 8))" "$((mouse_y > 192 ? 192 : mouse_y / 8 * 8))"
+    else
+      move_to "$((mouse_x > 639 ? 639 : mouse_x))" "$((mouse_y > 479 ? 479 : mouse_y))"
+    fi
+  fi
+  local position="0 0"
+  [ "$pointer_x" -ge 0 ] && position=$(pointer_position)
+  for _ in $(seq 60); do
+    if import -window "$window" "$shot" 2>/dev/null; then
+      result=$("$windowtest" check "$base" "$shot" $position)
+      [ $? = 0 ] && return 0
+    fi
+    kill -0 "$vorna_pid" 2>/dev/null || fail "the program ended before showing $name"
+    sleep 0.1
+  done
+  keep=${TMPDIR:-/tmp}/vorna-window-$case_name-$name
+  cp "$shot" "$keep.png" 2>/dev/null
+  for file in "$base".*; do cp "$file" "$keep.expected.${file##*.}"; done
+  echo "$result"
+  fail "the window never showed snapshot $name (last screenshot and the snapshot kept as $keep.*)"
+}
+
+# After a run-time error the window is gone and a message box tells the error.
+dismiss_message_box() {
+  local box=""
+  for _ in $(seq 100); do
+    # The box names itself in UTF-8 only, which xdotool's search does not read, and it
+    # may get the id the window had; it is told by its size (the window's least is
+    # 640 x 480).
+    box=$(xwininfo -root -children | awk '$2 == "\"Vorna\":" && match($0, / [0-9]+x[0-9]+\+/) && substr($0, RSTART + 1) + 0 < 640 {print $1}' | head -1)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  [ -n "$box" ] || fail "no message box appeared"
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+}
+
+while IFS= read -r line || [ -n "$line" ]; do
+  line=${line%$'\r'}
+  read -r command rest <<<"$line"
+  case "$command" in
+    "" | clock) ;;
+    "#window")
+      read -r action arguments <<<"$rest"
+      case "$action" in
+        size)
+          # The pointer stays where it was on the screen: bring it back over the cell
+          # or pixel it stood on.
+          xdotool windowsize --sync "$window" $arguments
+          move_to "$mouse_x" "$mouse_y"
+          ;;
+        key) xdotool key $arguments ;;
+        close) "$windowtest" close "$window" ;;
+        dismiss) dismiss_message_box ;;
+        *) fail "unknown window step: $line" ;;
+      esac
+      ;;
+    \#*) ;;
+    key)
+      if keysym=$(xdotool_key "$rest"); then
+        xdotool key "$keysym"
+      elif [ "${#rest}" = 1 ]; then
+        xdotool type -- "$rest"
+      else
+        fail "no window key for: $line"
+      fi
+      ;;
+    type) xdotool type -- "${line#type }" ;;
+    mouse)
+      read -r x y b <<<"$rest"
+      move_to "$x" "$y"
+      set_buttons "${b:-0}"
+      ;;
+    click)
+      # One xdotool call presses and releases, so that the release is queued by the time
+      # the program has seen the press (the headless click shows it to one mouse read).
+      read -r x y b <<<"$rest"
+      move_to "$x" "$y"
+      case "${b:-1}" in
+        1) xdotool click 1 ;;
+        2) xdotool click 3 ;;
+        *) set_buttons "$b"; set_buttons 0 ;;
+      esac
+      ;;
+    idle) ;;
+    snap) check_snap "$rest" ;;
+    *) fail "no window step for: $line" ;;
+  esac
+done <"$case_dir/steps"
+
+# The program must end by itself with the status the headless run had.
+for _ in $(seq 100); do
+  kill -0 "$vorna_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$vorna_pid" 2>/dev/null && fail "the program is still running after the last step"
+wait "$vorna_pid"
+code=$?
+vorna_pid=""
+[ "$code" = "$expected_exit" ] || { cat "$work/window.err"; fail "the window run ended with $code, expected $expected_exit"; }
+[ "$headless_exit" = 250 ] && : >"$work/headless.err"
+if ! diff -u "$work/headless.err" "$work/window.err"; then fail "standard error differs from the headless run"; fi
+echo "window case $case_name: passed"

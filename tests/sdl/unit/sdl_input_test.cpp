@@ -1,0 +1,154 @@
+// The window's translation of keys, typed text and mouse positions into what the PC's
+// keyboard and mouse driver gave the program.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_screen.h"
+
+namespace vorna {
+namespace {
+
+std::string Ext(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+TEST(SdlKeys, KeysWithoutTextGiveThePcCodes) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, 0, "\r"},       {SDLK_KP_ENTER, 0, "\r"},       {SDLK_ESCAPE, 0, "\x1B"},
+      {SDLK_BACKSPACE, 0, "\b"},    {SDLK_TAB, 0, "\t"},            {SDLK_TAB, KMOD_LSHIFT, Ext(15)},
+      {SDLK_UP, 0, Ext(72)},        {SDLK_DOWN, 0, Ext(80)},        {SDLK_LEFT, 0, Ext(75)},
+      {SDLK_RIGHT, 0, Ext(77)},     {SDLK_HOME, 0, Ext(71)},        {SDLK_END, 0, Ext(79)},
+      {SDLK_PAGEUP, 0, Ext(73)},    {SDLK_PAGEDOWN, 0, Ext(81)},    {SDLK_INSERT, 0, Ext(82)},
+      {SDLK_DELETE, 0, Ext(83)},    {SDLK_F1, 0, Ext(59)},          {SDLK_F10, 0, Ext(68)},
+      {SDLK_UP, KMOD_LSHIFT, Ext(72)},
+      // The keypad without Num Lock is the cursor block; with it, it types digits.
+      {SDLK_KP_8, 0, Ext(72)},      {SDLK_KP_3, 0, Ext(81)},        {SDLK_KP_PERIOD, 0, Ext(83)},
+      {SDLK_KP_8, KMOD_NUM, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyDownCodes(c.key, c.modifiers), c.codes) << SDL_GetKeyName(c.key) << " modifiers " << c.modifiers;
+  }
+}
+
+// Their characters come as text input, so the key press itself must give nothing, or
+// every letter would arrive twice.
+TEST(SdlKeys, KeysThatTypeGiveNothingOnTheirOwn) {
+  for (SDL_Keycode key : {SDLK_a, SDLK_z, SDLK_SPACE, SDLK_0, SDLK_PERIOD, SDLK_PLUS, SDLK_MINUS, SDLK_F11,
+                          SDLK_LSHIFT, SDLK_RALT, SDLK_MODE}) {
+    EXPECT_EQ(KeyDownCodes(key, KMOD_NUM), "") << SDL_GetKeyName(key);
+    EXPECT_EQ(KeyDownCodes(key, KMOD_RALT | KMOD_NUM), "") << SDL_GetKeyName(key);
+  }
+}
+
+TEST(SdlKeys, TypedTextBecomesCodePage852) {
+  EXPECT_EQ(TextInputCodes("Az 9+"), "Az 9+");
+  // ą ć ę ł ń ó ś ź ż and the capitals, as AltGr or an input method deliver them.
+  EXPECT_EQ(TextInputCodes("ąćęłńóśźż"), "\xA5\x86\xA9\x88\xE4\xA2\x98\xAB\xBE");
+  EXPECT_EQ(TextInputCodes("ĄĆĘŁŃÓŚŹŻ"), "\xA4\x8F\xA8\x9D\xE3\xE0\x97\x8D\xBD");
+  EXPECT_EQ(TextInputCodes("°"), "\xF8");
+  // Characters the code page lacks are dropped; so are those it has only as the PC's
+  // symbols for control codes: an arrow typed must not act as Esc (0x1B).
+  EXPECT_EQ(TextInputCodes("a€b"), "ab");
+  EXPECT_EQ(TextInputCodes("←▲⌂"), "");
+  EXPECT_EQ(TextInputCodes(""), "");
+}
+
+TEST(SdlScreen, FitsTheLargestWholeScaleCentred) {
+  struct Case {
+    int width, height;
+    DisplayMode mode;
+    ScreenLayout expected;
+  };
+  const Case cases[] = {
+      {640, 480, DisplayMode::kGraphics, {1, 0, 0, 640, 480}},
+      {640, 480, DisplayMode::kText, {1, 0, 40, 640, 400}},
+      {1280, 960, DisplayMode::kText, {2, 0, 80, 1280, 800}},
+      {1300, 1000, DisplayMode::kGraphics, {2, 10, 20, 1280, 960}},
+      {1920, 1080, DisplayMode::kGraphics, {2, 320, 60, 1280, 960}},
+      {1920, 1080, DisplayMode::kText, {2, 320, 140, 1280, 800}},
+      {2000, 1250, DisplayMode::kText, {3, 40, 25, 1920, 1200}},
+      // Smaller than the screen (the window is never made so small): centred and cut.
+      {600, 300, DisplayMode::kGraphics, {1, -20, -90, 640, 480}},
+  };
+  for (const Case& c : cases) {
+    ScreenLayout got = FitScreen(c.width, c.height, c.mode);
+    EXPECT_EQ(got.scale, c.expected.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(got.left, c.expected.left) << c.width << "x" << c.height;
+    EXPECT_EQ(got.top, c.expected.top) << c.width << "x" << c.height;
+    EXPECT_EQ(got.width, c.expected.width) << c.width << "x" << c.height;
+    EXPECT_EQ(got.height, c.expected.height) << c.width << "x" << c.height;
+  }
+}
+
+TEST(SdlScreen, MousePositionsAsTheDriverReportsThem) {
+  ScreenLayout text = FitScreen(1300, 1000, DisplayMode::kText);  // scale 2 at 10, 100
+  ScreenLayout graphics = FitScreen(1300, 1000, DisplayMode::kGraphics);  // scale 2 at 10, 20
+  struct Case {
+    const ScreenLayout& layout;
+    DisplayMode mode;
+    int x, y;
+    int driverX, driverY;
+  };
+  const Case cases[] = {
+      // Text mode: cells of 8 x 16 pixels reported on the 640 x 200 grid, 8 a cell.
+      {text, DisplayMode::kText, 10, 100, 0, 0},
+      {text, DisplayMode::kText, 25, 131, 0, 0},
+      {text, DisplayMode::kText, 26, 132, 8, 8},
+      {text, DisplayMode::kText, 10 + 2 * 639, 100 + 2 * 399, 632, 192},
+      // Off the screen: held at its edge.
+      {text, DisplayMode::kText, 0, 0, 0, 0},
+      {text, DisplayMode::kText, 1299, 999, 632, 192},
+      // Graphics mode: pixels.
+      {graphics, DisplayMode::kGraphics, 10, 20, 0, 0},
+      {graphics, DisplayMode::kGraphics, 11, 21, 0, 0},
+      {graphics, DisplayMode::kGraphics, 12, 22, 1, 1},
+      {graphics, DisplayMode::kGraphics, 1299, 999, 639, 479},
+      {graphics, DisplayMode::kGraphics, 3, 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    MouseStatus got = MousePositionAt(c.layout, c.mode, c.x, c.y);
+    EXPECT_EQ(got.x, c.driverX) << "window " << c.x << "," << c.y;
+    EXPECT_EQ(got.y, c.driverY) << "window " << c.x << "," << c.y;
+  }
+}
+
+TEST(SdlScreen, DrawsTheCursorAndThePointerOverTheCells) {
+  auto display = std::make_unique<DisplayState>();
+  display->cells.fill(TextCell{' ', MakeAttribute(15, 1)});  // white on blue
+  display->cursorColumn = 3;
+  display->cursorRow = 2;
+  std::vector<std::uint32_t> pixels(kGraphicsWidth * kTextScreenHeight);
+  auto at = [&](int column, int row, int x, int line) {
+    return pixels[static_cast<std::size_t>((row - 1) * 16 + line) * kGraphicsWidth + (column - 1) * 8 + x];
+  };
+
+  ScreenOverlay overlay;
+  overlay.cursorVisible = true;
+  overlay.pointerVisible = true;
+  overlay.pointerColumn = 5;
+  overlay.pointerRow = 2;
+  RenderScreen(*display, overlay, pixels.data());
+  EXPECT_EQ(at(1, 1, 0, 0), kVgaPalette[1]);
+  // The cursor: an underline on lines 13 and 14 of its cell, in the text colour.
+  EXPECT_EQ(at(3, 2, 4, 12), kVgaPalette[1]);
+  EXPECT_EQ(at(3, 2, 4, 13), kVgaPalette[15]);
+  EXPECT_EQ(at(3, 2, 7, 14), kVgaPalette[15]);
+  EXPECT_EQ(at(3, 2, 4, 15), kVgaPalette[1]);
+  // The pointer: the colours' low three bits inverted, the bright bit kept (15 on 1
+  // becomes 8 on 6).
+  EXPECT_EQ(at(5, 2, 0, 0), kVgaPalette[6]);
+
+  overlay.cursorVisible = false;
+  RenderTextCell(*display, overlay, 3, 2, pixels.data());
+  EXPECT_EQ(at(3, 2, 4, 13), kVgaPalette[1]);
+}
+
+}  // namespace
+}  // namespace vorna

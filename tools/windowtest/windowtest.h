@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vorna {
+
+// vorna-windowtest check SNAPSHOT SCREENSHOT.png [MOUSE_X MOUSE_Y]
+int CheckScreenshot(int argc, char** argv);
+// vorna-windowtest close WINDOW_ID
+int CloseWindow(int argc, char** argv);
+
+}  // namespace vorna
