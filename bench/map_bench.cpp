@@ -10,7 +10,7 @@
 #include "map/map_view.h"
 #include "map/sky_map.h"
 #include "platform/graphics.h"
-#include "map/zone_file_scan.h"
+#include "map/record_scan.h"
 
 namespace vorna {
 namespace {
@@ -72,8 +72,8 @@ void BM_ReadZonesInView(benchmark::State& state) {
     records = 0;
     for (int zone = 1; zone <= kZoneCount; ++zone) {
       if (!ZoneInView(zone)) continue;
-      ZoneFileScan file(zone);
-      while (file.Next()) ++records;
+      RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+      while (file.Next(zoneRecordBuffer)) ++records;
       file.Close();
     }
     benchmark::DoNotOptimize(zoneRecordBuffer);

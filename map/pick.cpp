@@ -12,7 +12,7 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map/star_name.h"
-#include "map/zone_file_scan.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
 #include "shell/format.h"
@@ -84,8 +84,8 @@ void PickStarAt(std::int16_t x, std::int16_t y) {
   double best = 1000000000.0;
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
-    ZoneFileScan file(zone);
-    while (file.Next()) {
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+    while (file.Next(zoneRecordBuffer)) {
       const std::int64_t distance = std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.dec) - dec) +
                                     std::llabs(static_cast<std::int64_t>(zoneRecordBuffer.ra) - ra);
       if (static_cast<double>(distance) < best && zoneRecordBuffer.magnitude < mapView.limitMag) {

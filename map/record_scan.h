@@ -18,19 +18,26 @@ class RecordScan {
 
   // The next record; false at the end of the file.
   bool Next(Record& record) {
+    const std::uint8_t* bytes = NextBytes();
+    if (bytes == nullptr) return false;
+    record = Record::Decode(bytes);
+    return true;
+  }
+  // The next record as stored, for a caller that decodes only the records it needs.
+  // Null at the end of the file. The bytes stay valid until a later call reads the next
+  // block, so the last record's bytes are still there once the end is reached.
+  const std::uint8_t* NextBytes() {
     if (next_ == count_) {
       count_ = file_.ReadBlock(block_.data(), kBlockRecords);
       next_ = 0;
-      if (count_ == 0) return false;
+      if (count_ == 0) return nullptr;
     }
-    record = Record::Decode(block_.data() + next_ * static_cast<std::int64_t>(Record::kSize));
-    ++next_;
-    return true;
+    return block_.data() + next_++ * static_cast<std::int64_t>(Record::kSize);
   }
   void Close() { file_.Close(); }
 
  private:
-  static constexpr std::int64_t kBlockRecords = 256;
+  static constexpr std::int64_t kBlockRecords = 512;
   RecordFile file_;
   std::array<std::uint8_t, kBlockRecords * Record::kSize> block_{};
   std::int64_t count_ = 0;

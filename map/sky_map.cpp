@@ -11,7 +11,7 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
-#include "map/zone_file_scan.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
@@ -146,9 +146,9 @@ std::int32_t ArrowStep() {
 
 bool FindStarByHd(std::int32_t hd) {
   for (int zone = 1; zone <= kZoneCount; ++zone) {
-    ZoneFileScan file(zone);
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
     bool found = false;
-    while (!found && file.Next()) found = zoneRecordBuffer.hd == hd;
+    while (!found && file.Next(zoneRecordBuffer)) found = zoneRecordBuffer.hd == hd;
     file.Close();
     if (found) return true;
   }

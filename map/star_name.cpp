@@ -6,8 +6,7 @@ namespace vorna {
 
 std::string StarName(const StarZoneRecord& star) {
   const std::string constellation(star.constellation.begin(), star.constellation.end());
-  const auto first = static_cast<unsigned char>(star.bayer[0]);
-  if (first >= 'A' && first <= 'z') return std::string(star.bayer.begin(), star.bayer.end()) + " " + constellation;
+  if (star.HasBayerLetter()) return std::string(star.bayer.begin(), star.bayer.end()) + " " + constellation;
   if (star.flamsteed != 0) return FormatInt(star.flamsteed) + " " + constellation;
   return {};
 }

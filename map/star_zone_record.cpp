@@ -10,7 +10,7 @@ StarZoneRecord StarZoneRecord::Decode(const std::uint8_t* b) {
   StarZoneRecord r;
   r.ra = GetLittleEndian<std::int32_t>(b + 0);
   r.dec = GetLittleEndian<std::int32_t>(b + 4);
-  r.magnitude = GetLittleEndian<std::int16_t>(b + 8);
+  r.magnitude = MagnitudeOf(b);
   r.reserved = {b[10], b[11]};
   r.flamsteed = b[12];
   std::memcpy(r.bayer.data(), b + 13, 4);
@@ -19,6 +19,8 @@ StarZoneRecord StarZoneRecord::Decode(const std::uint8_t* b) {
   r.doubleFlag = b[24];
   return r;
 }
+
+std::int16_t StarZoneRecord::MagnitudeOf(const std::uint8_t* b) { return GetLittleEndian<std::int16_t>(b + 8); }
 
 void StarZoneRecord::Encode(std::uint8_t* b) const {
   PutLittleEndian(b + 0, ra);

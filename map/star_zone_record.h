@@ -22,6 +22,8 @@ struct StarZoneRecord {
   std::uint8_t doubleFlag = 0;  // non-zero: one of the catalogue's pairs
 
   static StarZoneRecord Decode(const std::uint8_t* bytes);
+  // The magnitude field of a stored record, without decoding the rest.
+  static std::int16_t MagnitudeOf(const std::uint8_t* bytes);
   void Encode(std::uint8_t* bytes) const;
   std::array<std::uint8_t, kSize> Bytes() const;
 

@@ -3,14 +3,13 @@
 // the mouse pointer.
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "map/map_layers.h"
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
-#include "map/zone_file_scan.h"
+#include "map/record_scan.h"
 #include "platform/graphics.h"
 #include "shell/format.h"
 
@@ -68,10 +67,6 @@ bool FarOffScreen(std::int64_t x, std::int64_t y) {
   return x < -48 || x > mapView.screenMaxX + 16 || y < -16 || y > mapView.screenMaxY + 16;
 }
 
-bool FitsSixteenBits(std::int64_t v) {
-  return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
-}
-
 // The arrow of the marker: filled columns [first, last] of each row.
 constexpr std::array<std::array<int, 2>, kSpriteSize> kMarkerRows = {{
     {6, 6}, {5, 7}, {5, 7}, {4, 8}, {3, 9}, {3, 9}, {2, 10}, {1, 11},
@@ -122,22 +117,26 @@ bool ZoneInView(int zone) {
 void DrawStarZones() {
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
-    ZoneFileScan file(zone);
-    while (file.NextUndecoded()) {
-      if (file.Magnitude() >= mapView.limitMag) continue;
-      file.Decode();
+    // Only the records bright enough to draw are decoded into zoneRecordBuffer; the
+    // zone's last record is decoded in any case, so the buffer ends on the last one read.
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+    const std::uint8_t* skipped = nullptr;
+    while (const std::uint8_t* bytes = file.NextBytes()) {
+      skipped = bytes;
+      if (StarZoneRecord::MagnitudeOf(bytes) >= mapView.limitMag) continue;
+      skipped = nullptr;
+      zoneRecordBuffer = StarZoneRecord::Decode(bytes);
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
-      // A position beyond 16 bits lies thousands of pixels off the screen; narrowing it
-      // would fold it back onto the screen.
-      if (!FitsSixteenBits(x) || !FitsSixteenBits(y)) continue;
+      // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
+      // onto the screen): only the drawing colour its label would leave.
       if (FarOffScreen(x, y)) {
-        // None of its pixels can show; only the drawing colour its label would leave.
         if (LabelDue(mapView.limitMag - zoneRecordBuffer.magnitude)) SetColor(kGreen);
         continue;
       }
       DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
     }
+    if (skipped != nullptr) zoneRecordBuffer = StarZoneRecord::Decode(skipped);
     file.Close();
   }
 }
@@ -185,13 +184,14 @@ void BuildPointerSprite() {
 void DrawMarker(std::int32_t ra, std::int32_t dec) {
   std::int64_t x = 0, y = 0;
   SkyToScreen(ra, dec, x, y);
-  // The arrow's tip sits 5 pixels below the star. A marker that cannot touch the screen
-  // is not put at all, so a far position never folds back onto it.
-  const std::int64_t left = x - 6, top = y + 5;
-  if (left > mapView.screenMaxX || left + kSpriteSize <= 0 || top > mapView.screenMaxY || top + kSpriteSize <= 0) {
+  // The arrow's tip sits 5 pixels below the star: the image's top left is (x - 6, y + 5).
+  // A marker that cannot touch the screen is not put at all, so a far position never
+  // folds back onto it; the test is made on x and y themselves, which may lie at the
+  // very ends of their range.
+  if (x > mapView.screenMaxX + 6 || x <= 6 - kSpriteSize || y > mapView.screenMaxY - 5 || y <= -5 - kSpriteSize) {
     return;
   }
-  PutImage(static_cast<int>(left), static_cast<int>(top), mapView.markerSprite, kXorPut);
+  PutImage(static_cast<int>(x - 6), static_cast<int>(y + 5), mapView.markerSprite, kXorPut);
 }
 
 void DrawPointer(std::int16_t x, std::int16_t y) { PutImage(x - 4, y - 4, mapView.pointerSprite, kXorPut); }

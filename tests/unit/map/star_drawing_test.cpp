@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "map/map_layers.h"
@@ -136,7 +137,7 @@ TEST_F(StarDrawingTest, DrawingColourIsCyanOnlyForAStarOnTheScreen) {
   EXPECT_EQ(GetColor(), 2);
 }
 
-// The spec'd images, as the filled columns of each row.
+// The two images, as the filled columns of each row.
 std::vector<std::string> ImageAt(int left, int top, int colour) {
   std::vector<std::string> rows;
   for (int y = top; y < top + 16; ++y) {
@@ -203,6 +204,17 @@ TEST_F(StarDrawingTest, FarPositionsAreNotFoldedOntoTheScreen) {
   ClearDevice();
   DrawMarker(18000000 - 2623050, 0);
   EXPECT_EQ(CountColour(4), 0);
+
+  // Zoomed in beyond reason, positions off the centre sit at the very ends of the 64-bit
+  // range, on every side; the marker there is left out without overflowing.
+  mapView.scale = 1e300;
+  for (std::int32_t dec : {0, 6000000, -6000000}) {
+    mapView.centreDec = dec;
+    for (auto [dRa, dDec] : {std::pair{100000, 0}, {-100000, 0}, {0, 100000}, {0, -100000}}) {
+      DrawMarker(18000000 + dRa, dec + dDec);
+      EXPECT_EQ(CountColour(4), 0) << dec << " " << dRa << " " << dDec;
+    }
+  }
 }
 
 TEST_F(StarDrawingTest, StarsFarOffTheScreenStillLeaveTheirLabelsColour) {
@@ -211,6 +223,7 @@ TEST_F(StarDrawingTest, StarsFarOffTheScreenStillLeaveTheirLabelsColour) {
   MapDataDirectory data;
   data.AddStar(7, Star(18000000, 0, 650, 1));                // the centre: cyan
   data.AddStar(7, Star(18000000 - 5000000, 0, 100, 2));     // 500 pixels off, labelled
+  data.AddStar(7, Star(18000000 - 5000000, 0, 700, 3));     // at the limit: not drawn
   data.Write();
   mapView.centreRa = 18000000;
   mapView.centreDec = 0;
@@ -221,7 +234,14 @@ TEST_F(StarDrawingTest, StarsFarOffTheScreenStillLeaveTheirLabelsColour) {
   mapView.showStarLabels = false;
   DrawStarZones();
   EXPECT_EQ(GetColor(), 3);
-  EXPECT_EQ(zoneRecordBuffer.hd, 2);  // the last record read
+  EXPECT_EQ(zoneRecordBuffer.hd, 3);  // the last record read, drawn or not
+
+  // So does one so far off that its position does not fit in 16 bits (x = 500,320).
+  mapView.scale = 10000.0;
+  mapView.showStarLabels = true;
+  SetColor(15);
+  DrawStarZones();
+  EXPECT_EQ(GetColor(), 2);
 }
 
 }  // namespace
