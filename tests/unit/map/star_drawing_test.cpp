@@ -137,6 +137,38 @@ TEST_F(StarDrawingTest, DrawingColourIsCyanOnlyForAStarOnTheScreen) {
   EXPECT_EQ(GetColor(), 2);
 }
 
+TEST(ZoneChoice, StrictTestsAndNoRaWrap) {
+  // At 100 pixels a degree the screen spans 6.39 by 4.79 degrees.
+  const struct {
+    const char* what;
+    std::int32_t ra, dec;
+    std::vector<int> zones;
+  } cases[] = {
+      {"inside zone 7, none of its corners on the screen", 19500000, 1500000, {7}},
+      // The top left corner of the screen is the point RA 30, Dec 30 itself, where zones
+      // 1, 2, 13 and 14 meet: it lies inside none of them, and zone 2's corner projects to
+      // (0, 0), not inside the screen.
+      {"a corner exactly on zone limits", 2680500, 2760500, {1}},
+      {"the centre on a zone limit", 1500000, 3000000, {1, 13}},
+      // The right-hand corners come back from the polar map with an RA below 0: in no
+      // zone, so zone 25 (RA 270 to 360) is not read although the screen shows part of it.
+      {"no wrap of a corner's RA", 50000, 7500000, {22}},
+  };
+  mapView = MapView();
+  mapView.screenMaxX = 639;
+  mapView.screenMaxY = 479;
+  mapView.scale = 100.0;
+  for (const auto& c : cases) {
+    mapView.centreRa = c.ra;
+    mapView.centreDec = c.dec;
+    std::vector<int> read;
+    for (int zone = 1; zone <= kZoneCount; ++zone) {
+      if (ZoneInView(zone)) read.push_back(zone);
+    }
+    EXPECT_EQ(read, c.zones) << c.what;
+  }
+}
+
 // The two images, as the filled columns of each row.
 std::vector<std::string> ImageAt(int left, int top, int colour) {
   std::vector<std::string> rows;
