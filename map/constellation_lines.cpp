@@ -8,13 +8,12 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map/record_scan.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "shell/format.h"
 
 namespace vorna {
 namespace {
-
-constexpr int kGreen = 2;
 
 // Strictly inside -Round(size / 2) .. Round(size * 1.5). The positions are 64-bit, so a
 // point far off the screen at a large scale is never mistaken for a near one.

@@ -9,14 +9,13 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map/record_scan.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "shell/format.h"
 
 namespace vorna {
 namespace {
 
-constexpr int kBlue = 1;
-constexpr int kGreen = 2;
 constexpr int kMinRadius = 3;
 // The radius is a 16-bit value; a larger one (an object blown up past the screen at a
 // large scale) is held at the top of that range, which still lies off every side.

@@ -10,6 +10,7 @@
 #include "map/map_layers.h"
 #include "map/map_view.h"
 #include "map/projection.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "shell/format.h"
 
@@ -22,9 +23,6 @@ constexpr double kUnitsPerDegree = 100000.0;
 constexpr int kRaSpacing = 150;        // tenths of a degree
 constexpr int kRectDecSpacing = 150;
 constexpr int kPolarDecSpacing = 100;
-constexpr int kBlue = 1;
-constexpr int kCyan = 3;
-constexpr int kBlack = 0;
 
 // Coordinates and radii up to this size go to the graphics library as they are. Beyond
 // it (a pole far off the screen at a large scale) lines are clipped here first and

@@ -10,6 +10,7 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map/record_scan.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "shell/format.h"
 
@@ -17,9 +18,6 @@ namespace vorna {
 
 namespace {
 
-constexpr int kCyan = 3;
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
 constexpr int kSpriteSize = 16;
 
 // One disc class: the half-width of each row from the top row down, and the columns of

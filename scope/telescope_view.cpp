@@ -1,6 +1,7 @@
 // The eyepiece view of one picked pair: a round field, the primary as a filled disc in
 // its centre and the companion placed by separation and position angle, the discs sized
 // by the magnitude difference, and a text column with the pair's data.
+#include "platform/colours.h"
 #include "scope/telescope_view.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@
 namespace vorna {
 namespace {
 
-constexpr int kBlue = 1;
-constexpr int kCyan = 3;
 constexpr int kEsc = 27;
 constexpr int kStartRadius = 4;
 // The disc radii are bytes.

@@ -13,13 +13,12 @@
 
 #include "map/map_files.h"
 #include "map/map_view.h"
+#include "platform/colours.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/support/framebuffer_snapshot.h"
 
 namespace vorna::testing {
-
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3;
 
 class MapLayerTest : public ::testing::Test {
  protected:
