@@ -48,19 +48,11 @@ void DrawResultPage() {
   shownResultPage = resultPage;
 }
 
-// Moves the highlight one entry down (+1) or up (-1). When the new entry falls one row
-// below the page shown (or above it, going up) the page turns; otherwise the two rows are
-// redrawn where they are. A selection left off the page by the mouse arrows moves
-// without turning the page.
+// Moves the highlight one entry down (+1) or up (-1), turning the page or redrawing the
+// two rows where they are.
 void MoveSelection(int step) {
   std::int64_t previous = selectedMatch;
-  selectedMatch += step;
-  std::int64_t row = selectedMatch - (resultPage - 1) * kListPageRows + 1;
-  if (step > 0 && row == kListLastRow + 1) {
-    ++resultPage;
-  } else if (step < 0 && row == kListFirstRow - 1) {
-    --resultPage;
-  } else {
+  if (!StepListSelection(selectedMatch, resultPage, step)) {
     DrawEntry(previous, false);
     DrawEntry(selectedMatch, true);
   }
