@@ -69,6 +69,9 @@ class SdlBackend final : public Backend {
   void EndOnCloseRequest();
   void ToggleFullScreen();
   void UpdateSizes();
+  // Releases the window and SDL, for a window that could not be opened: the terminal
+  // then takes over.
+  void TearDown();
 
   ScreenLayout Layout() const;
   ScreenOverlay Overlay(Clock::time_point now);
@@ -161,7 +164,7 @@ bool SdlBackend::Open(std::string& whyNot) {
                                                      kGraphicsWidth * 4, SDL_PIXELFORMAT_RGB888);
   if (window_ == nullptr || frameSurface_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     whyNot = SDL_GetError();
-    Shutdown();
+    TearDown();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kGraphicsWidth, kGraphicsHeight);
@@ -172,7 +175,17 @@ bool SdlBackend::Open(std::string& whyNot) {
 }
 
 void SdlBackend::Shutdown() {
-  if (closing_ || (window_ == nullptr && frameSurface_ == nullptr)) return;
+  // The program is ending: the window leaves the screen at once, and the process's exit
+  // closes the connection to the display. Tearing SDL down here instead can flush a
+  // request for the destroyed window after SDL has let go of the display's error
+  // handling, and the display library then ends the process with status 1.
+  if (closing_ || window_ == nullptr) return;
+  closing_ = true;
+  SDL_HideWindow(window_);
+  SDL_PumpEvents();
+}
+
+void SdlBackend::TearDown() {
   if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   frameSurface_ = nullptr;
