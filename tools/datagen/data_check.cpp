@@ -197,7 +197,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (r.separation < kClosestSeparation - 1e-9 || r.separation > kWidestSeparation + 1e-9 ||
         r.mag1 > kFaintestPrimary + 1e-9 || r.mag2 > kFaintestCompanion + 1e-9)
       c.Fail(PairLabel(r) + ": outside the selection cut");
-    if (r.positionAngle > 359 && r.positionAngle != kNoPositionAngle) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
+    if (r.positionAngle > 359) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
     if ((r.colourful != 0 && r.colourful != 1) || (r.multiple != 0 && r.multiple != 2) || (r.test != 0 && r.test != 3))
       c.Fail(PairLabel(r) + ": flag of another value than its own");
   }
@@ -255,7 +255,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (!mapDoubleOf.emplace(m.hd, &m).second) c.Fail("HD " + std::to_string(m.hd) + " twice");
     if (!catalogueHds.count(m.hd)) c.Fail("HD " + std::to_string(m.hd) + " is no catalogue pair");
     if (m.separation == 0) c.Fail("HD " + std::to_string(m.hd) + ": separation 0");
-    if (m.positionAngle > 359 && m.positionAngle != kNoPositionAngle) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
+    if (m.positionAngle > 359) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
     if (m.colourful > 1 || m.multiple > 1 || m.test > 1) c.Fail("HD " + std::to_string(m.hd) + ": flag other than 0 or 1");
     for (char ch : m.name) {
       if (ch < 32 || ch > 126) c.Fail("HD " + std::to_string(m.hd) + ": name byte " + std::to_string(ch));
