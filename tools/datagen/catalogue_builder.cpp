@@ -1,6 +1,7 @@
 #include "tools/datagen/catalogue_builder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -138,7 +139,14 @@ std::vector<Row> ReadRows(const Sources& sources) {
         found = true;
       }
     }
-    if (!found && !r.mag1 && r.sac->mag1.empty()) r.mag1 = rows[r.system].mag1;
+    if (found) continue;
+    // A's magnitude is the system's first row's, whatever a follow-on row repeats (SAC's
+    // Castor AC row gives 2.5 for 1.9).
+    if (primary == 'A' && FirstComponent(rows[r.system].sac->components) == 'A' && rows[r.system].mag1) {
+      r.mag1 = rows[r.system].mag1;
+    } else if (!r.mag1 && r.sac->mag1.empty()) {
+      r.mag1 = rows[r.system].mag1;
+    }
   }
   return rows;
 }
@@ -209,7 +217,7 @@ struct Counts {
   std::map<std::string, int> outsideProgram;
   int noValues = 0, outsideCut = 0, noPosition = 0, fromOrbit = 0, fromNote = 0, fromSac = 0, fromHipparcos = 0;
   std::map<MagnitudeSource, int> magnitudes;
-  std::vector<std::string> noHd, notOnMap, badDeclination, duplicates, corrected, noAngle, noOwnPrimary, noteChecks,
+  std::vector<std::string> noHd, farPrimary, notOnMap, badDeclination, duplicates, corrected, noAngle, noOwnPrimary, noteChecks,
       magnitudeDoubts, showpiecesKept;
 };
 
@@ -264,7 +272,11 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
         c.star = index.CompanionOf(*a->second, *giving->separation, *giving->positionAngle, *r.mag1);
         if (!c.star || sources.HdOf(c.star->hip) == 0) {
           // Hipparcos saw it inside A's light: the pair stands at A's star, with SAC's
-          // magnitudes.
+          // magnitudes; one that stands further off than that has no place on the map.
+          if (*giving->separation >= 2 * kHipparcosMergedSeparation) {
+            n.farPrimary.push_back(Describe(r));
+            return;
+          }
           n.noOwnPrimary.push_back(Describe(r));
           c.star = a->second;
           c.onSystemStar = true;
@@ -272,8 +284,9 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
       }
     }
     if (!c.star && r.showpiece) {
+      // The brightest star of that HD number, as the map keeps it.
       for (const HipStar& star : sources.stars) {
-        if (sources.HdOf(star.hip) == r.showpiece->hd) c.star = &star;
+        if (sources.HdOf(star.hip) == r.showpiece->hd && (!c.star || star.mag < c.star->mag)) c.star = &star;
       }
     }
     if (!c.star) c.star = IdentifyPrimary({r.sac, r.name, r.ra, r.dec, *r.mag1}, sources, index, ids);
@@ -455,6 +468,7 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
   std::map<std::size_t, std::vector<int>> companionsOfSystem;
   std::map<std::size_t, int> rowsOfSystem;
   std::map<std::size_t, bool> systemHasAB;
+  std::map<std::size_t, const HipStar*> systemStar = systemA;
   for (const Candidate& k : kept) {
     if (k.companion) companionsOfSystem[k.row->system].push_back(k.companion->hip);
     ++rowsOfSystem[k.row->system];
@@ -500,19 +514,29 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
     };
     auto star = sources.designations.find(k.pair.hip);
     bool listedHere = star != sources.designations.end() && star->second.constellation == r.sac->constellation;
+    std::string listedBayer = listedHere ? star->second.bayer : "";
     std::string sacBayer = r.name.bayer;
     for (const auto& o : r.others) {
       if (sacBayer.empty()) sacBayer = o.bayer;
     }
-    if (listedHere) add(star->second.bayer);
-    if (listedHere && !star->second.bayer.empty() && !sacBayer.empty() && !DesignationNames({sacBayer, 0, "", ""}, star->second))
-      nameCorrections.push_back(r.sac->constellation + " " + r.sac->name + " -> " + star->second.bayer);
-    add(sacBayer);
+    if (!listedBayer.empty() && !sacBayer.empty() && !DesignationNames({sacBayer, 0, "", ""}, star->second))
+      nameCorrections.push_back(r.sac->constellation + " " + r.sac->name + " -> " + listedBayer);
+    // A Greek letter first, then a Flamsteed number, then a Latin letter (Bayer's or
+    // Lacaille's, "p Eri"), the star lists' before SAC's.
+    auto greek = [](const std::string& b) { return !GreekAbbreviationOfName(b).empty() || (b.size() > 2 && std::islower(static_cast<unsigned char>(b[1]))); };
+    if (greek(listedBayer)) add(listedBayer);
+    // "zet" beside the lists' "zet1": the letter alone for the system's further pairs.
+    bool sacLetterOfListed = !sacBayer.empty() && listedBayer.size() > sacBayer.size() &&
+                             listedBayer.compare(0, sacBayer.size(), sacBayer) == 0 &&
+                             std::isdigit(static_cast<unsigned char>(listedBayer[sacBayer.size()]));
+    if ((listedBayer.empty() || sacLetterOfListed) && greek(sacBayer)) add(sacBayer);
     if (listedHere && star->second.flamsteed) add(std::to_string(star->second.flamsteed));
     if (r.name.flamsteed) add(std::to_string(r.name.flamsteed));
     for (const auto& o : r.others) {
       if (o.flamsteed) add(std::to_string(o.flamsteed));
     }
+    add(listedBayer);
+    if (listedBayer.empty()) add(sacBayer);
     add(ShortDiscovererName(k.pair.designation7));
     if (stems.empty()) add(r.sac->name.substr(0, std::min<std::size_t>(4, r.sac->name.find(' '))));
     // No designation of its own at all: the 7-character name is the short one with the
@@ -527,17 +551,27 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
 
     std::set<std::string>& taken = used[k.pair.record.constellation];
     char companion = LastComponent(r.sac->components);
+    char primaryLetter = FirstComponent(r.sac->components);
+    auto a = systemStar.find(r.system);
+    bool ownPrimary = primaryLetter != 'A' && !k.onSystemStar && a != systemStar.end() && a->second != k.star;
     bool mainPair = (r.components.primary == "A" && r.components.companion == "B") || rowsOfSystem[r.system] == 1 ||
-                    (!systemHasAB[r.system] && FirstComponent(r.sac->components) != 'A');
+                    ownPrimary;
     std::string name;
     auto tryName = [&](const std::string& c) {
       if (name.empty() && !c.empty() && c.size() <= 4 && !taken.count(c)) name = c;
     };
-    // The system's A-B pair (or its only pair) takes the bare name, its other pairs the
-    // name with the companion's letter; where that does not fit, a further designation;
-    // then the name's end with the letter ("2666" -> "666C").
+    // The system's A-B pair, its only pair or a pair of another star of its own ("the2"
+    // for theta2 Ser B-C) takes the bare name; the system's other pairs the name with the
+    // companion's letter, or both letters where the primary is not A ("beBC"); where
+    // that does not fit, a further designation; then the name's end with the letter
+    // ("2666" -> "666C").
     for (const std::string& c : stems) {
       if (mainPair) tryName(c);
+      if (!mainPair && primaryLetter != 'A' && companion) {
+        std::string letters = std::string(1, primaryLetter) + companion;
+        tryName(c + letters);
+        if (std::isalpha(static_cast<unsigned char>(c[0]))) tryName(c.substr(0, 2) + letters);
+      }
       if (companion) tryName(c + companion);
     }
     for (const std::string& c : stems) {
@@ -576,6 +610,9 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
                 (n.notOnMap.empty() ? "" : " (" + Joined(n.notOnMap) + ")"));
   rep.push_back("  placed at the system's A star, their primary having no Hipparcos star of its own: " + std::to_string(n.noOwnPrimary.size()) +
                 (n.noOwnPrimary.empty() ? "" : " (" + Joined(n.noOwnPrimary) + ")"));
+  rep.push_back("  dropped, primary other than A without a Hipparcos star of its own, " +
+                FormatFixed(2 * kHipparcosMergedSeparation, 0) + "\" or more from A: " + std::to_string(n.farPrimary.size()) +
+                (n.farPrimary.empty() ? "" : " (" + Joined(n.farPrimary) + ")"));
   rep.push_back("  dropped, no position angle in any source: " + std::to_string(n.noAngle.size()) +
                 (n.noAngle.empty() ? "" : " (" + Joined(n.noAngle, 100) + ")"));
   rep.push_back("  dropped, declination between 0 and -1 deg: " + std::to_string(n.badDeclination.size()) +

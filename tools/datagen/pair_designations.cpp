@@ -56,7 +56,10 @@ std::string WdsDiscovererCode(std::string_view sacCode) {
 
 ChosenDesignation ChooseDesignation(const DesignationEvidence& e) {
   using From = ChosenDesignation::From;
-  if (!e.orbit.empty()) return {e.orbit, "", From::kOrbit};
+  if (!e.orbit.empty()) {
+    bool named = e.sac.empty() || Contains(e.sac, e.orbit);
+    return {e.orbit, named ? "" : Trim(e.sac.front()) + " -> " + Trim(e.orbit), From::kOrbit};
+  }
   std::vector<std::string> listed = e.companions;
   listed.insert(listed.end(), e.primary.begin(), e.primary.end());
   listed.insert(listed.end(), e.otherPairs.begin(), e.otherPairs.end());
