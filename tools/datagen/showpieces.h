@@ -20,13 +20,13 @@ inline constexpr Showpiece kShowpieces[] = {
     // The Trapezium: SAC gives its A star 6.7, beyond the primary cut of 6.5; Hipparcos's
     // 4.98 for it (with no colour) is the light of the nebula around it.
     {"ORI", "Theta1 Ori", "AB", 37020, "the1", "theta1 Ori (the Trapezium)"},
-    {"CYG", "Beta Cyg", "", 183912, "bet", "beta Cyg (Albireo)"},
+    {"CYG", "Beta Cyg", "", 183912, "bet1", "beta Cyg (Albireo)"},
     {"UMA", "Zeta UMa", "", 116656, "zet", "zeta UMa (Mizar)"},
-    {"AND", "Gamma And", "", 12533, "gam", "gamma And (Almach)"},
+    {"AND", "Gamma And", "", 12533, "gam1", "gamma And (Almach)"},
     {"LYR", "Epsilon1 Lyr", "AB", 173582, "eps1", "epsilon1 Lyr"},
     {"LYR", "Epsilon2 Lyr", "CD", 173607, "eps2", "epsilon2 Lyr"},
     {"GEM", "Alpha Gem", "", 60179, "alf", "alpha Gem (Castor)"},
-    {"LEO", "Gamma Leo", "", 89484, "gam", "gamma Leo (Algieba)"},
+    {"LEO", "Gamma Leo", "", 89484, "gam1", "gamma Leo (Algieba)"},
     {"UMA", "Xi UMa", "", 98231, "xi", "xi UMa (Alula Australis)"},
     {"BOO", "Epsilon Boo", "", 129989, "eps", "epsilon Boo (Izar)"},
     {"CVN", "Alpha CVn", "", 112413, "alf2", "alpha CVn (Cor Caroli)"},
