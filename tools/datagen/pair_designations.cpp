@@ -87,8 +87,14 @@ std::string ShortDiscovererName(std::string_view designation7) {
   CodeAndNumber d = Split7(designation7);
   if (d.number.empty() || d.code.empty()) return "";
   if (d.number.size() >= 4) return d.number.size() == 4 ? d.number : "";
-  char letter = d.code == "HJ" ? 'h' : d.code[0];
-  return std::string(1, letter) + d.number;
+  if (d.code == "HJ") return "h" + d.number;
+  // A letter and one digit would read as a Bayer letter of a component ("B2"): a single
+  // digit takes two letters of the code.
+  std::string letters;
+  for (char c : d.code) {
+    if (std::isalpha(static_cast<unsigned char>(c))) letters += c;
+  }
+  return letters.substr(0, d.number.size() == 1 ? 2 : 1) + d.number;
 }
 
 }  // namespace vorna::datagen

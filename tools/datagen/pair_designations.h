@@ -40,8 +40,9 @@ struct ChosenDesignation {
 ChosenDesignation ChooseDesignation(const DesignationEvidence& evidence);
 
 // The short form of a discoverer designation for the 4-character name: the code's first
-// letter ("h" for John Herschel's HJ) and the number, "S385", "B753", "h205"; a four-digit
-// number alone ("2780"), which no Flamsteed number reaches. Empty when no form fits.
+// letter ("h" for John Herschel's HJ) and the number, "S385", "B753", "h205", two letters
+// before a single digit ("BS2"); a four-digit number alone ("2780"), which no Flamsteed
+// number reaches. Empty when no form fits.
 std::string ShortDiscovererName(std::string_view designation7);
 
 }  // namespace vorna::datagen
