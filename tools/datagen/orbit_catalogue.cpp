@@ -1,6 +1,7 @@
 #include "tools/datagen/orbit_catalogue.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -29,19 +30,13 @@ std::string Field(const std::string& line, Columns c) {
   throw std::runtime_error(path + ":" + std::to_string(line) + ": " + what);
 }
 
-// A number, or none for "." and blanks; a letter after the digits (a unit) is left.
+// A number, or none for "." and blanks.
 std::optional<double> Number(const std::string& text, const std::string& path, int line) {
-  std::size_t end = 0;
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
-                               (end == 0 && (text[0] == '-' || text[0] == '+'))))
-    ++end;
-  std::string digits = text.substr(0, end);
-  if (digits.empty() || digits == "." || digits.find_first_of("0123456789") == std::string::npos) {
-    if (!text.empty() && text != "." && !std::isalpha(static_cast<unsigned char>(text[0])))
-      Malformed(path, line, "not a number: '" + text + "'");
-    return std::nullopt;
-  }
-  return std::strtod(digits.c_str(), nullptr);
+  if (text.empty() || text == ".") return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(value)) Malformed(path, line, "not a number: '" + text + "'");
+  return value;
 }
 
 // A magnitude without the flags around it ("<13.2", "5.35v", "7.31v?", whose "?" runs
