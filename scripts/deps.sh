@@ -3,7 +3,7 @@
 # says what to install. Usage: scripts/deps.sh build|test
 set -u
 build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
-test_packages="xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
+test_packages="liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
 
 wanted=$build_packages
 [ "${1:-build}" = test ] && wanted="$build_packages $test_packages"
