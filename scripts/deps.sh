@@ -2,8 +2,8 @@
 # Installs what the build and the tests need, with apt-get when run as root; otherwise
 # says what to install. Usage: scripts/deps.sh build|test
 set -u
-build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev"
-test_packages="xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
+build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+test_packages="liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
 
 wanted=$build_packages
 [ "${1:-build}" = test ] && wanted="$build_packages $test_packages"

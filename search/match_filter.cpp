@@ -27,7 +27,8 @@ bool MeetsCriteria(const DoubleStarRecord& r, const SearchCriteria& c, const Pre
 void RunSearch() {
   OpenCatalogue();
   std::int32_t pairCount = ReadCatalogueHeader();
-  PreparedVisibility visibility = PrepareVisibilityTest(searchCriteria);
+  PreparedVisibility visibility =
+      PrepareVisibilityTest(searchCriteria, ZoneOffsetsAt(FormDateTime(searchCriteria)));
   matchList.entries.clear();
   for (std::int32_t n = 1; n <= pairCount; ++n) {
     DoubleStarRecord record = ReadNextCatalogueRecord();

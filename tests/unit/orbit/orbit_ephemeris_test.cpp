@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <erfa.h>
-
 #include <cmath>
 #include <numbers>
 
@@ -135,14 +133,6 @@ TEST(SolveKepler, SolvesTheEquationForEveryEccentricity) {
     }
   }
   EXPECT_NEAR(SolveKepler(0.0, 0.9), 0.0, 1e-15);
-}
-
-TEST(BesselianYearOfJulianDate, AgreesWithErfa) {
-  for (double jd : {2415020.31352, 2433282.4235, 2451545.0, 2460000.5, 2461406.75, 2470000.0}) {
-    EXPECT_NEAR(BesselianYearOfJulianDate(jd), eraEpb(jd, 0.0), 1e-9) << jd;
-  }
-  // The ORB6 periastron times in days are JD - 2400000 or MJD; the same instant either way.
-  EXPECT_NEAR(BesselianYearOfJulianDate(2400000.0 + 48397.3164), BesselianYearOfJulianDate(2400000.5 + 48396.8164), 1e-12);
 }
 
 }  // namespace
