@@ -13,12 +13,13 @@
 namespace vorna::datagen {
 
 // The selection: a primary no fainter than this, a companion no fainter than that, and
-// a separation within the range, all on the values the catalogue holds. The cut keeps
-// the catalogue within the 27 pages of 23 pairs the list screen is laid out for; the
-// showpieces (showpieces.h) are kept whatever it says.
+// a separation within the range (below half a second of arc a pair wants more than
+// 230 mm), all on the values the catalogue holds. The cut keeps the catalogue within
+// the 27 pages of 23 pairs the list screen is laid out for; the showpieces
+// (showpieces.h) are kept whatever it says.
 inline constexpr double kFaintestPrimary = 6.6;
 inline constexpr double kFaintestCompanion = 10.0;
-inline constexpr double kClosestSeparation = 0.3;
+inline constexpr double kClosestSeparation = 0.5;
 inline constexpr double kWidestSeparation = 120.0;
 inline constexpr int kFewestPairs = 598;
 inline constexpr int kMostPairs = 620;

@@ -19,18 +19,26 @@ PairMagnitudes ChooseMagnitudes(double sacMag1, double sacMag2, const SacCompani
                                 const std::vector<SacCompanion>& others, double primaryHip, double companionHip) {
   PairMagnitudes sac{sacMag1, sacMag2, MagnitudeSource::kSac};
   double alone = std::fabs(primaryHip - sacMag1);
-  // The companions whose light may lie in the primary's Hipparcos star.
-  std::vector<double> merged{sacMag1}, possible{sacMag1};
+  // The companions whose light may lie in the primary's Hipparcos star: those closer
+  // than the merged separation, or than twice it; whichever reading (the primary alone,
+  // or with these) Hipparcos fits best.
+  std::vector<double> near{sacMag1}, further{sacMag1};
   std::vector<SacCompanion> all = others;
   all.push_back(companion);
   for (const SacCompanion& c : all) {
     if (c.ownStar || std::fabs(c.magnitude - sacMag1) >= kNegligibleCompanion) continue;
-    if (c.separation < kHipparcosMergedSeparation) merged.push_back(c.magnitude);
-    if (c.separation < 2 * kHipparcosMergedSeparation) possible.push_back(c.magnitude);
+    if (c.separation < kHipparcosMergedSeparation) near.push_back(c.magnitude);
+    if (c.separation < 2 * kHipparcosMergedSeparation) further.push_back(c.magnitude);
   }
-  if (merged.size() == 1 && possible.size() > 1 &&
-      std::fabs(primaryHip - CombinedMagnitude(possible)) < alone)
-    merged = possible;
+  std::vector<double> merged{sacMag1};
+  double best = alone;
+  for (const std::vector<double>* reading : {&near, &further}) {
+    double miss = std::fabs(primaryHip - CombinedMagnitude(*reading));
+    if (reading->size() > 1 && miss < best) {
+      best = miss;
+      merged = *reading;
+    }
+  }
   if (merged.size() > 1) {
     // SAC's differences share out the Hipparcos light; SAC's own primary is sometimes
     // the system's total already, which this mends too.

@@ -25,8 +25,8 @@ struct PairMagnitudes {
 // Hipparcos and SAC may differ by this much before Hipparcos is doubted (the Trapezium's
 // A star: 4.98 in Hipparcos beside the nebula, 6.7 in SAC and everywhere else).
 inline constexpr double kMagnitudeTrustLimit = 1.0;
-// Hipparcos gave pairs closer than this (arc-seconds) one entry with their combined
-// light; wider ones mostly an entry each, and from twice this on always.
+// Hipparcos gave most pairs closer than this (arc-seconds) one entry with their
+// combined light; wider ones mostly an entry each, and from twice this on always.
 inline constexpr double kHipparcosMergedSeparation = 10.0;
 // A companion this much fainter adds less than 0.07 magnitude to the combined light.
 inline constexpr double kNegligibleCompanion = 3.0;
@@ -40,11 +40,13 @@ struct SacCompanion {
 // `sacMag1` and `sacMag2` are the row's SAC magnitudes, `companion` the row's companion
 // and `others` the system's other companions of the same primary; `primaryHip` is the V
 // magnitude of the primary's Hipparcos star and `companionHip` that of the companion's
-// own star (used where `companion.ownStar`). The light of the primary's Hipparcos star
-// holds every companion without a star of its own closer than the merged separation (and
-// below twice it, where that fits Hipparcos better than the primary alone), and no
-// companion fainter by the negligible difference or more. Values are rounded to
-// hundredths, as Hipparcos gives them.
+// own star (used where `companion.ownStar`). Hipparcos gave most pairs closer than the
+// merged separation one star with their combined light, but not all (phi2 Cnc, two stars
+// of 6.3 at 5", is 6.30): the primary's Hipparcos light is taken as its own, or as that
+// of the primary and its companions without a star of their own closer than the merged
+// separation, or than twice it, whichever fits it best with SAC's magnitudes; a
+// companion fainter by the negligible difference or more never counts. Values are rounded
+// to hundredths, as Hipparcos gives them.
 PairMagnitudes ChooseMagnitudes(double sacMag1, double sacMag2, const SacCompanion& companion,
                                 const std::vector<SacCompanion>& others, double primaryHip, double companionHip);
 

@@ -28,16 +28,16 @@ TEST(ChooseMagnitudes, HipparcosWhereTheLightIsTheComponentsOwn) {
       {"primary only", 5.6, 9.2, {9.2, 56.0, false}, {}, 5.58, -1, 5.58, 9.2, MagnitudeSource::kHipparcosPrimary},
       // gamma Vir, 1" apart: Hipparcos 2.74 is the light of both, shared out as 3.49 and 3.49.
       {"combined", 3.5, 3.5, {3.5, 1.0, false}, {}, 2.74, -1, 3.49, 3.49, MagnitudeSource::kCombinedLight},
-      // kappa Pup: SAC's 3.8 is the pair's total already; the share mends it.
-      {"SAC's total", 3.8, 4.0, {4.0, 8.8, false}, {}, 3.80, -1, 4.46, 4.66, MagnitudeSource::kCombinedLight},
+      // phi2 Cnc, two stars of 6.3 at 5": Hipparcos's 6.30 is one star's light, not both.
+      {"close, yet one star's", 6.3, 6.3, {6.3, 5.1, false}, {}, 6.30, -1, 6.30, 6.3, MagnitudeSource::kHipparcosPrimary},
       // A companion 3 magnitudes fainter adds nothing worth the name, however close.
       {"negligible", 5.0, 8.5, {8.5, 1.0, false}, {}, 5.02, -1, 5.02, 8.5, MagnitudeSource::kHipparcosPrimary},
-      // Between 10" and 20" the light is shared only where that fits Hipparcos better.
+      // The light is shared only where that fits Hipparcos better than the primary alone.
       {"12 arc-seconds, alone", 5.8, 5.8, {5.8, 11.4, false}, {}, 5.76, -1, 5.76, 5.8, MagnitudeSource::kHipparcosPrimary},
       {"12 arc-seconds, shared", 6.0, 6.3, {6.3, 12.0, false}, {}, 5.40, -1, 6.01, 6.31, MagnitudeSource::kCombinedLight},
-      // beta Mon AC: C 10.5" off lies outside A's Hipparcos light, B 7.3" off inside it,
-      // so A's light is shared with the system's other companion.
-      {"a third star", 4.7, 6.1, {6.1, 10.5, false}, {{5.2, 7.3, false}}, 3.76, -1, 4.29, 5.69,
+      // beta Mon AC: A's Hipparcos light (3.76) fits A, B (7.3") and C (10.5") together
+      // best, and is shared out among the three.
+      {"a third star", 4.7, 6.1, {6.1, 10.5, false}, {{5.2, 7.3, false}}, 3.76, -1, 4.46, 5.86,
        MagnitudeSource::kCombinedLight},
       // The Trapezium's A: Hipparcos 4.98 against 6.7, more than a magnitude off.
       {"doubted", 6.7, 7.9, {7.9, 8.8, false}, {}, 4.98, -1, 6.7, 7.9, MagnitudeSource::kSac},
