@@ -508,37 +508,14 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
   Catalogue catalogue;
   for (Candidate& k : kept) {
     const Row& r = *k.row;
-    std::vector<std::string> stems;
-    auto add = [&](const std::string& stem) {
-      if (!stem.empty() && stem.size() <= 4 && std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(stem);
-    };
     auto star = sources.designations.find(k.pair.hip);
     bool listedHere = star != sources.designations.end() && star->second.constellation == r.sac->constellation;
-    std::string listedBayer = listedHere ? star->second.bayer : "";
-    std::string sacBayer = r.name.bayer;
-    for (const auto& o : r.others) {
-      if (sacBayer.empty()) sacBayer = o.bayer;
-    }
-    if (!listedBayer.empty() && !sacBayer.empty() && !DesignationNames({sacBayer, 0, "", ""}, star->second))
-      nameCorrections.push_back(r.sac->constellation + " " + r.sac->name + " -> " + listedBayer);
-    // A Greek letter first, then a Flamsteed number, then a Latin letter (Bayer's or
-    // Lacaille's, "p Eri"), the star lists' before SAC's.
-    auto greek = [](const std::string& b) { return !GreekAbbreviationOfName(b).empty() || (b.size() > 2 && std::islower(static_cast<unsigned char>(b[1]))); };
-    if (greek(listedBayer)) add(listedBayer);
-    // "zet" beside the lists' "zet1": the letter alone for the system's further pairs.
-    bool sacLetterOfListed = !sacBayer.empty() && listedBayer.size() > sacBayer.size() &&
-                             listedBayer.compare(0, sacBayer.size(), sacBayer) == 0 &&
-                             std::isdigit(static_cast<unsigned char>(listedBayer[sacBayer.size()]));
-    if ((listedBayer.empty() || sacLetterOfListed) && greek(sacBayer)) add(sacBayer);
-    if (listedHere && star->second.flamsteed) add(std::to_string(star->second.flamsteed));
-    if (r.name.flamsteed) add(std::to_string(r.name.flamsteed));
-    for (const auto& o : r.others) {
-      if (o.flamsteed) add(std::to_string(o.flamsteed));
-    }
-    add(listedBayer);
-    if (listedBayer.empty()) add(sacBayer);
-    add(ShortDiscovererName(k.pair.designation7));
-    if (stems.empty()) add(r.sac->name.substr(0, std::min<std::size_t>(4, r.sac->name.find(' '))));
+    NameSources from{listedHere ? &star->second : nullptr, r.name, r.others, k.pair.designation7, r.sac->name};
+    std::vector<std::string> stems = NameStems(from);
+    std::string sacBayer = SacBayer(from);
+    if (listedHere && !star->second.bayer.empty() && !sacBayer.empty() &&
+        !DesignationNames({sacBayer, 0, "", ""}, star->second))
+      nameCorrections.push_back(r.sac->constellation + " " + r.sac->name + " -> " + star->second.bayer);
     // No designation of its own at all: the 7-character name is the short one with the
     // constellation, "alf Gem".
     if (k.pair.designation7.empty()) {
@@ -556,31 +533,7 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
     bool ownPrimary = primaryLetter != 'A' && !k.onSystemStar && a != systemStar.end() && a->second != k.star;
     bool mainPair = (r.components.primary == "A" && r.components.companion == "B") || rowsOfSystem[r.system] == 1 ||
                     ownPrimary;
-    std::string name;
-    auto tryName = [&](const std::string& c) {
-      if (name.empty() && !c.empty() && c.size() <= 4 && !taken.count(c)) name = c;
-    };
-    // The system's A-B pair, its only pair or a pair of another star of its own ("the2"
-    // for theta2 Ser B-C) takes the bare name; the system's other pairs the name with the
-    // companion's letter, or both letters where the primary is not A ("beBC"); where
-    // that does not fit, a further designation; then the name's end with the letter
-    // ("2666" -> "666C").
-    for (const std::string& c : stems) {
-      if (mainPair) tryName(c);
-      if (!mainPair && primaryLetter != 'A' && companion) {
-        std::string letters = std::string(1, primaryLetter) + companion;
-        tryName(c + letters);
-        if (std::isalpha(static_cast<unsigned char>(c[0]))) tryName(c.substr(0, 2) + letters);
-      }
-      if (companion) tryName(c + companion);
-    }
-    for (const std::string& c : stems) {
-      if (!mainPair) tryName(c);
-    }
-    for (const std::string& c : stems) {
-      if (companion) tryName((c.size() < 4 ? c : c.substr(c.size() - 3)) + companion);
-    }
-    for (char digit = '2'; name.empty() && digit <= '9'; ++digit) tryName(stems.front().substr(0, 3) + digit);
+    std::string name = AllocateName(stems, {mainPair, primaryLetter, companion}, taken);
     if (name.empty()) throw std::runtime_error("no unique name for " + Describe(r));
     taken.insert(name);
     k.pair.record.name = name;

@@ -97,4 +97,65 @@ std::string ShortDiscovererName(std::string_view designation7) {
   return letters.substr(0, d.number.size() == 1 ? 2 : 1) + d.number;
 }
 
+std::string SacBayer(const NameSources& from) {
+  std::string bayer = from.name.bayer;
+  for (const SacDesignation& o : from.others) {
+    if (bayer.empty()) bayer = o.bayer;
+  }
+  return bayer;
+}
+
+std::vector<std::string> NameStems(const NameSources& from) {
+  std::vector<std::string> stems;
+  auto add = [&](const std::string& stem) {
+    if (!stem.empty() && stem.size() <= 4 && std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(stem);
+  };
+  auto greek = [](const std::string& b) {
+    return !GreekAbbreviationOfName(b).empty() || (b.size() > 2 && std::islower(static_cast<unsigned char>(b[1])));
+  };
+  std::string listedBayer = from.listed ? from.listed->bayer : "";
+  std::string sacBayer = SacBayer(from);
+  if (greek(listedBayer)) add(listedBayer);
+  // "zet" beside the lists' "zet1": the letter alone for the system's further pairs.
+  bool sacLetterOfListed = !sacBayer.empty() && listedBayer.size() > sacBayer.size() &&
+                           listedBayer.compare(0, sacBayer.size(), sacBayer) == 0 &&
+                           std::isdigit(static_cast<unsigned char>(listedBayer[sacBayer.size()]));
+  if ((listedBayer.empty() || sacLetterOfListed) && greek(sacBayer)) add(sacBayer);
+  if (from.listed && from.listed->flamsteed) add(std::to_string(from.listed->flamsteed));
+  if (from.name.flamsteed) add(std::to_string(from.name.flamsteed));
+  for (const SacDesignation& o : from.others) {
+    if (o.flamsteed) add(std::to_string(o.flamsteed));
+  }
+  add(listedBayer);
+  if (listedBayer.empty()) add(sacBayer);
+  add(ShortDiscovererName(from.designation7));
+  if (stems.empty()) add(from.sacName.substr(0, std::min<std::size_t>(4, from.sacName.find(' '))));
+  return stems;
+}
+
+std::string AllocateName(const std::vector<std::string>& stems, const NameRole& role, const std::set<std::string>& taken) {
+  std::string name;
+  auto tryName = [&](const std::string& c) {
+    if (name.empty() && !c.empty() && c.size() <= 4 && !taken.count(c)) name = c;
+  };
+  const char companion = role.companion;
+  for (const std::string& c : stems) {
+    if (role.mainPair) tryName(c);
+    if (!role.mainPair && role.primary != 'A' && role.primary != 0 && companion) {
+      std::string letters = std::string(1, role.primary) + companion;
+      tryName(c + letters);
+      if (std::isalpha(static_cast<unsigned char>(c[0]))) tryName(c.substr(0, 2) + letters);
+    }
+    if (companion) tryName(c + companion);
+  }
+  for (const std::string& c : stems) {
+    if (!role.mainPair) tryName(c);
+  }
+  for (const std::string& c : stems) {
+    if (companion) tryName((c.size() < 4 ? c : c.substr(c.size() - 3)) + companion);
+  }
+  for (char digit = '2'; name.empty() && !stems.empty() && digit <= '9'; ++digit) tryName(stems.front().substr(0, 3) + digit);
+  return name;
+}
+
 }  // namespace vorna::datagen

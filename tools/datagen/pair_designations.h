@@ -2,11 +2,13 @@
 // chosen across the sources that give one, and the pair's short name in the list.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/datagen/designations.h"
+#include "tools/datagen/source_catalogues.h"
 
 namespace vorna::datagen {
 
@@ -44,5 +46,32 @@ ChosenDesignation ChooseDesignation(const DesignationEvidence& evidence);
 // before a single digit ("BS2"); a four-digit number alone ("2780"), which no Flamsteed
 // number reaches. Empty when no form fits.
 std::string ShortDiscovererName(std::string_view designation7);
+
+// What a pair's short name is made from.
+struct NameSources {
+  const StarDesignation* listed = nullptr;  // the star lists' names of the primary in the pair's constellation
+  SacDesignation name;                      // SAC's name and other names
+  std::vector<SacDesignation> others;
+  std::string designation7;                 // the discoverer designation chosen
+  std::string sacName;                      // SAC's name as written, the last resort
+};
+// SAC's Bayer letter of the pair, from its name or else its other names.
+std::string SacBayer(const NameSources& from);
+// The stems a name may be made of, best first, each of at most 4 characters: a Greek
+// letter, then a Flamsteed number, then a Latin letter (Bayer's or Lacaille's, "p Eri"),
+// the star lists' before SAC's; then the short form of the discoverer designation.
+std::vector<std::string> NameStems(const NameSources& from);
+
+// The pair's place in its system: the system's main pair (its A-B, its only pair, or a
+// pair of another star of its own) takes a stem bare, the others the companion's letter.
+struct NameRole {
+  bool mainPair = true;
+  char primary = 'A', companion = 'B';  // component letters; 0 where unknown
+};
+// The first name not yet taken: a main pair's bare stem, or the stem with the
+// companion's letter ("sigD"), both letters where the primary is not A ("beBC"); where
+// that does not fit, the next stem; then the stem's end with the letter ("2666" ->
+// "666C"), then the stem with a digit. Empty when even that is taken.
+std::string AllocateName(const std::vector<std::string>& stems, const NameRole& role, const std::set<std::string>& taken);
 
 }  // namespace vorna::datagen

@@ -58,5 +58,38 @@ TEST(DiscovererNames, ShortFormsNeverReadAsFlamsteedOrBayer) {
   EXPECT_EQ(WdsDiscovererCode("STF"), "STF");
 }
 
+TEST(PairNames, StemsGreekThenFlamsteedThenLatinThenDiscoverer) {
+  StarDesignation seventyOph{"p", 70, "OPH"};
+  StarDesignation pEri{"p", 0, "ERI"};
+  StarDesignation zeta1Cnc{"zet1", 16, "CNC"};
+  struct Case {
+    const char* what;
+    NameSources from;
+    std::vector<std::string> stems;
+  };
+  const Case cases[] = {
+      {"70 Oph, not its Latin letter", {&seventyOph, ParseSacDesignation("70 Oph"), {}, "STF2272", "70 Oph"}, {"70", "p", "2272"}},
+      // HD 10360: SAC calls it rho Eri; the star lists (and the map) p Eri.
+      {"p Eri", {&pEri, ParseSacDesignation("Rho Eri"), ParseOtherNames("p Eri"), "", "Rho Eri"}, {"p"}},
+      {"zeta Cnc: zet1, and zet for further pairs", {&zeta1Cnc, ParseSacDesignation("Zeta Cnc"), {}, "STF1196", "Zeta Cnc"},
+       {"zet1", "zet", "16", "1196"}},
+      {"no star-list name", {nullptr, ParseSacDesignation("STT 178"), {}, "STTA178", "STT 178"}, {"S178"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameStems(c.from), c.stems) << c.what;
+}
+
+TEST(PairNames, TheMainPairBareTheOthersWithTheirLetters) {
+  std::set<std::string> sigma;
+  EXPECT_EQ(AllocateName({"sig", "48"}, {false, 'A', 'D'}, sigma), "sigD");  // sigma Ori AB-D
+  sigma.insert("sigD");
+  EXPECT_EQ(AllocateName({"sig", "48"}, {false, 'A', 'E'}, sigma), "sigE");
+  std::set<std::string> betaMon{"bet", "betC"};
+  EXPECT_EQ(AllocateName({"bet", "11"}, {false, 'B', 'C'}, betaMon), "beBC");
+  EXPECT_EQ(AllocateName({"the2"}, {true, 'B', 'C'}, {"the1"}), "the2");  // theta2 Ser B-C
+  EXPECT_EQ(AllocateName({"2666"}, {false, 'A', 'C'}, {"2666"}), "666C");
+  EXPECT_EQ(AllocateName({"eps1"}, {true, 'A', 0}, {"eps1"}), "eps2");  // no letter to add: a digit
+  EXPECT_EQ(AllocateName({}, {true, 'A', 'B'}, {}), "");
+}
+
 }  // namespace
 }  // namespace vorna::datagen
