@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "platform/headless/scripted_backend.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void BM_PollInput(benchmark::State& state) {
   idle.polls = UINT64_MAX;
   vorna::ScriptedBackend backend({idle}, ".");
   vorna::InstallBackend(&backend);
-  vorna::ClearKeyBuffer();
+  vorna::KeyBuffer().clear();
   for (auto _ : state) {
     vorna::PollInput();
     benchmark::DoNotOptimize(vorna::inputState);

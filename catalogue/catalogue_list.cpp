@@ -7,8 +7,8 @@
 #include "catalogue/list_row.h"
 #include "map/sky_map.h"
 #include "platform/text_screen.h"
-#include "shell/input.h"
-#include "shell/program_state.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/double_star_record.h"
 
-#include "platform/bytes.h"
+#include "records/bytes.h"
 
 namespace vorna {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 namespace vorna {
 

@@ -2,8 +2,8 @@
 
 #include "platform/cp852.h"
 #include "platform/text_screen.h"
-#include "shell/format.h"
-#include "shell/input.h"
+#include "ui/format.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {

@@ -11,7 +11,7 @@
 #include "map/record_scan.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 namespace {

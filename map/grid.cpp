@@ -12,7 +12,7 @@
 #include "map/projection.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 namespace {

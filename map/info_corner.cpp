@@ -6,7 +6,7 @@
 #include "map/map_view.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 

@@ -11,11 +11,11 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/projection.h"
-#include "map/star_name.h"
 #include "map/record_scan.h"
+#include "map/star_name.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 

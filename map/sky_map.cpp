@@ -12,11 +12,12 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map/record_scan.h"
+#include "map/star_name.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "scope/telescope_view.h"
-#include "shell/program_state.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 
@@ -45,6 +46,21 @@ void ClampCentreDec(std::int64_t dec) {
   if (dec > kPole) dec = kPole;
   if (dec < -kPole) dec = -kPole;
   mapView.centreDec = static_cast<std::int32_t>(dec);
+}
+
+// The picked star and its pair as the telescope view shows them.
+TelescopePair PickedPairInView() {
+  TelescopePair pair;
+  pair.name = StarName(pickedStar);
+  pair.hd = pickedStar.hd;
+  pair.magnitude = pickedStar.magnitude;
+  pair.magnitudeDifference = pickedPair.magnitudeDifference;
+  pair.separation = pickedPair.separation;
+  pair.positionAngle = pickedPair.positionAngle;
+  pair.colourful = pickedPair.colourful == 1;
+  pair.multiple = pickedPair.multiple == 1;
+  pair.test = pickedPair.test == 1;
+  return pair;
 }
 
 bool Is(std::uint8_t key, char letter) {
@@ -87,7 +103,8 @@ void ApplyKey() {
     }
   }
   if (key == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
-    ShowTelescopeView();  // leaves lastKey 0: the map is redrawn below
+    ShowTelescopeView(PickedPairInView(), mapView.screenMaxY);
+    mapView.lastKey = 0;  // the map is redrawn below
   }
 }
 

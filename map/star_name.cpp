@@ -1,6 +1,6 @@
 #include "map/star_name.h"
 
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 
 namespace vorna {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 // The attribute of later writes and clears; the PC starts in light grey on black.
 int textColour = 7;
 int background = 0;
-
-// The keyboard buffer: codes waiting to be read, an extended key as 0 and its scan code.
-std::deque<std::uint8_t> keyBuffer;
 
 std::uint8_t CurrentAttribute() { return MakeAttribute(textColour, background); }
 
@@ -124,11 +122,13 @@ void ReadLine() {
 }
 
 bool KeyPressed() {
+  std::deque<std::uint8_t>& keyBuffer = KeyBuffer();
   if (keyBuffer.empty()) CurrentBackend().PollKeyboard(keyBuffer, false);
   return !keyBuffer.empty();
 }
 
 std::uint8_t ReadKey() {
+  std::deque<std::uint8_t>& keyBuffer = KeyBuffer();
   while (keyBuffer.empty()) CurrentBackend().PollKeyboard(keyBuffer, true);
   std::uint8_t code = keyBuffer.front();
   keyBuffer.pop_front();
@@ -136,8 +136,5 @@ std::uint8_t ReadKey() {
 }
 
 void Delay(unsigned milliseconds) { CurrentBackend().Delay(milliseconds); }
-
-void PushKey(std::uint8_t code) { keyBuffer.push_back(code); }
-void ClearKeyBuffer() { keyBuffer.clear(); }
 
 }  // namespace vorna

@@ -40,8 +40,4 @@ inline constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRig
 inline constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
 }  // namespace scan
 
-// For backends and tests: the key buffer the keyboard services read from.
-void PushKey(std::uint8_t code);
-void ClearKeyBuffer();
-
 }  // namespace vorna

@@ -1,7 +1,6 @@
 // The eyepiece view of one picked pair: a round field, the primary as a filled disc in
 // its centre and the companion placed by separation and position angle, the discs sized
 // by the magnitude difference, and a text column with the pair's data.
-#include "platform/colours.h"
 #include "scope/telescope_view.h"
 
 #include <algorithm>
@@ -9,12 +8,10 @@
 #include <numbers>
 #include <string>
 
-#include "map/map_state.h"
-#include "map/map_view.h"
-#include "map/star_name.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 namespace {
@@ -81,8 +78,8 @@ TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDiffe
   return layout;
 }
 
-void ShowTelescopeView() {
-  const int maxY = mapView.screenMaxY;
+void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
+  const int maxY = screenMaxY;
   const int c = maxY / 2;
   ClearDevice();
   SetColor(kBlue);
@@ -90,7 +87,7 @@ void ShowTelescopeView() {
   Line(maxY, 0, maxY, maxY);
 
   const TelescopeLayout layout =
-      LayOutPair(pickedPair.separation, pickedPair.magnitudeDifference, pickedPair.positionAngle, maxY);
+      LayOutPair(pair.separation, pair.magnitudeDifference, pair.positionAngle, maxY);
   OutTextXY(10, maxY - 10, "FOV=" + FormatInt(layout.fieldOfView) + "\"");
 
   SetColor(kCyan);
@@ -101,20 +98,19 @@ void ShowTelescopeView() {
   FloodFill(layout.companionX, layout.companionY, kCyan);
 
   const int column = maxY + 10;
-  const int m1 = pickedStar.magnitude;
-  OutTextXY(column, 10, StarName(pickedStar));
-  OutTextXY(column, 20, "HD" + FormatInt(pickedStar.hd));
+  const int m1 = pair.magnitude;
+  OutTextXY(column, 10, pair.name);
+  OutTextXY(column, 20, "HD" + FormatInt(pair.hd));
   OutTextXY(column, 40, "m1=" + FormatFixed(m1 / 100.0, 2));
-  OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pickedPair.magnitudeDifference) / 100.0, 2));
-  OutTextXY(column, 60, "sep=" + FormatFixed(pickedPair.separation / 10.0, 1) + "\"");
-  if (pickedPair.positionAngle != 999) OutTextXY(column, 70, "PA=" + FormatInt(pickedPair.positionAngle));
-  if (pickedPair.colourful == 1) OutTextXY(column, 80, "kolorowa");
-  if (pickedPair.multiple == 1) OutTextXY(column, 90, "wielokrotna");
-  if (pickedPair.test == 1) OutTextXY(column, 100, "testowa");
+  OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pair.magnitudeDifference) / 100.0, 2));
+  OutTextXY(column, 60, "sep=" + FormatFixed(pair.separation / 10.0, 1) + "\"");
+  if (pair.positionAngle != 999) OutTextXY(column, 70, "PA=" + FormatInt(pair.positionAngle));
+  if (pair.colourful) OutTextXY(column, 80, "kolorowa");
+  if (pair.multiple) OutTextXY(column, 90, "wielokrotna");
+  if (pair.test) OutTextXY(column, 100, "testowa");
 
   while (ReadKey() != kEsc) {
   }
-  mapView.lastKey = 0;
 }
 
 }  // namespace vorna

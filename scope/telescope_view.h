@@ -1,11 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vorna {
 
-// The simulated eyepiece view of the picked pair, until Esc.
-void ShowTelescopeView();
+// What the view shows of a pair: its primary as the map names and holds it, and the
+// pair's measures and flags.
+struct TelescopePair {
+  std::string name;                      // code page 852; may be empty
+  std::int32_t hd = 0;                   // the primary's HD number
+  std::int16_t magnitude = 0;            // the primary's visual magnitude x 100
+  std::int16_t magnitudeDifference = 0;  // hundredths: companion minus primary
+  std::uint16_t separation = 0;          // tenths of an arc-second, not 0
+  std::uint16_t positionAngle = 0;       // degrees; 999 = none given
+  bool colourful = false;
+  bool multiple = false;
+  bool test = false;
+};
+
+// The simulated eyepiece view of the pair on a screen whose largest y is screenMaxY, in
+// graphics mode, until Esc; the keys after the Esc stay in the buffer.
+void ShowTelescopeView(const TelescopePair& pair, int screenMaxY);
 
 // Exp(y * Ln x), for x > 0.
 double Power(double x, double y);

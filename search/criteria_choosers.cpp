@@ -7,7 +7,7 @@
 #include "platform/cp852.h"
 #include "platform/text_screen.h"
 #include "search/search_criteria.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/real6.h"
 #include "platform/cp852.h"
 #include "platform/text_screen.h"
+#include "records/real6.h"
 #include "search/search_criteria.h"
 #include "search/search_form.h"
-#include "shell/field_editors.h"
-#include "shell/format.h"
-#include "shell/input.h"
+#include "ui/field_editors.h"
+#include "ui/format.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {

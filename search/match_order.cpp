@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 namespace vorna {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/text_screen.h"
 #include "search/match_list.h"
 #include "search/search_criteria.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {

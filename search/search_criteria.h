@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "catalogue/real6.h"
 #include "platform/time_zone.h"
+#include "records/real6.h"
 
 namespace vorna {
 

@@ -9,8 +9,8 @@
 #include "search/criteria_choosers.h"
 #include "search/criteria_editors.h"
 #include "search/search_criteria.h"
-#include "shell/format.h"
-#include "shell/input.h"
+#include "ui/format.h"
+#include "ui/input.h"
 
 namespace vorna {
 

@@ -11,10 +11,13 @@
 #include "search/search_criteria.h"
 #include "search/search_form.h"
 #include "settings/observer_settings.h"
-#include "shell/input.h"
-#include "shell/program_state.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace vorna {
+
+bool searchFirstUse = true;
+
 namespace {
 
 // The first use in a run: the site and aperture of the settings, the clock's date and

@@ -8,8 +8,8 @@
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/text_screen.h"
-#include "shell/input.h"
-#include "shell/program_state.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/observer_settings.h"
 
-#include "platform/bytes.h"
+#include "records/bytes.h"
 
 namespace vorna {
 

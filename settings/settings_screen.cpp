@@ -8,10 +8,10 @@
 #include "platform/record_file.h"
 #include "platform/text_screen.h"
 #include "settings/observer_settings.h"
-#include "shell/field_editors.h"
-#include "shell/format.h"
-#include "shell/input.h"
-#include "shell/program_state.h"
+#include "ui/field_editors.h"
+#include "ui/format.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 namespace {

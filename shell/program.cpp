@@ -10,10 +10,10 @@
 #include "search/search_screen.h"
 #include "settings/help_screen.h"
 #include "settings/settings_screen.h"
-#include "shell/input.h"
-#include "shell/program_state.h"
 #include "shell/quit_box.h"
 #include "shell/splash.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 

@@ -12,7 +12,6 @@
 
 #include "map/star_zone_record.h"
 #include "search/search_criteria.h"
-#include "shell/format.h"
 #include "tools/datagen/designations.h"
 #include "tools/datagen/pair_designations.h"
 #include "tools/datagen/pair_magnitudes.h"
@@ -20,6 +19,7 @@
 #include "tools/datagen/showpieces.h"
 #include "tools/datagen/sky_regions.h"
 #include "tools/datagen/star_identification.h"
+#include "ui/format.h"
 
 namespace vorna::datagen {
 namespace {

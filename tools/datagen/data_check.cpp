@@ -14,12 +14,12 @@
 #include "platform/record_file.h"
 #include "search/search_criteria.h"
 #include "settings/observer_settings.h"
-#include "shell/format.h"
 #include "tools/datagen/catalogue_builder.h"
 #include "tools/datagen/map_builder.h"
 #include "tools/datagen/pair_magnitudes.h"
 #include "tools/datagen/showpieces.h"
 #include "tools/datagen/sky_regions.h"
+#include "ui/format.h"
 
 namespace vorna::datagen {
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/bytes.h"
 #include "platform/cp852.h"
-#include "shell/format.h"
+#include "records/bytes.h"
 #include "tools/datagen/sky_regions.h"
+#include "ui/format.h"
 
 namespace vorna::datagen {
 namespace {

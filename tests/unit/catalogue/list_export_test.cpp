@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "platform/cp852.h"
-#include "tests/unit/catalogue/make_pair.h"
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
-#include "shell/input.h"
+#include "tests/unit/catalogue/make_pair.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {
@@ -36,8 +37,8 @@ class MatchListExport : public ::testing::Test {
   }
 
   std::string Export(const std::vector<DoubleStarRecord>& matches, bool showPositionAngle) {
-    ClearKeyBuffer();
-    PushKey(13);
+    KeyBuffer().clear();
+    KeyBuffer().push_back(13);
     SetTextColour(15);
     SetBackground(0);
     while (!Display().PointerShown()) ShowMousePointer();

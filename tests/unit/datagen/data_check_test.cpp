@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 namespace vorna::datagen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 namespace vorna::datagen {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "map/star_zone_record.h"
 #include "map_fixture.h"
-#include "platform/bytes.h"
+#include "records/bytes.h"
 
 namespace vorna {
 namespace {

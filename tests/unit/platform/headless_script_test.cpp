@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/headless/scripted_backend.h"
 #include "platform/headless/snapshot.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "platform/time_zone.h"
 
@@ -96,7 +97,7 @@ class ScriptedBackendTest : public testing::Test {
   void Start(std::string_view script, std::string directory = ".") {
     backend = std::make_unique<ScriptedBackend>(Parse(script), std::move(directory));
     InstallBackend(backend.get());
-    ClearKeyBuffer();
+    KeyBuffer().clear();
   }
   void TearDown() override { InstallBackend(nullptr); }
 

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 #include "platform/mouse.h"
 
 namespace vorna {
@@ -31,7 +32,7 @@ class TextScreenTest : public testing::Test {
     SetTextColour(7);
     SetBackground(0);
     ClearScreen();
-    ClearKeyBuffer();
+    KeyBuffer().clear();
   }
   void TearDown() override { InstallBackend(nullptr); }
 
@@ -155,7 +156,7 @@ TEST_F(TextScreenTest, EveryChangeRaisesTheRevision) {
 }
 
 TEST_F(TextScreenTest, ExtendedKeyReadsAsZeroThenScanCodeWithoutWaiting) {
-  for (std::uint8_t code : {std::uint8_t{0}, scan::kUp, std::uint8_t{'a'}}) PushKey(code);
+  for (std::uint8_t code : {std::uint8_t{0}, scan::kUp, std::uint8_t{'a'}}) KeyBuffer().push_back(code);
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 72);
@@ -170,7 +171,7 @@ TEST_F(TextScreenTest, ReadLineEchoesAndErases) {
   GoTo(1, 5);
   for (std::uint8_t code : {std::uint8_t{8}, std::uint8_t{'a'}, std::uint8_t{'b'}, std::uint8_t{8}, std::uint8_t{0},
                             scan::kLeft, std::uint8_t{'c'}, std::uint8_t{13}, std::uint8_t{'n'}}) {
-    PushKey(code);
+    KeyBuffer().push_back(code);
   }
   ReadLine();
   EXPECT_EQ(RowText(5).substr(0, 4), "ac  ");  // the Backspace before any text erased nothing

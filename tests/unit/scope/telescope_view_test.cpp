@@ -4,11 +4,10 @@
 
 #include <cmath>
 
-#include "map/map_state.h"
-#include "map/map_view.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "tests/support/framebuffer_snapshot.h"
 
@@ -88,34 +87,14 @@ class TelescopeViewTest : public ::testing::Test {
   void SetUp() override {
     InstallBackend(&backend_);
     InitGraph(kDriverVga, kModeVgaHi, "");
-    ClearKeyBuffer();
-    mapView.screenMaxX = 639;
-    mapView.screenMaxY = 479;
-    mapView.lastKey = 13;
+    KeyBuffer().clear();
   }
   void TearDown() override {
-    ClearKeyBuffer();
+    KeyBuffer().clear();
     InstallBackend(nullptr);
   }
 
-  static void Pick(const char* bayer, int flamsteed, int hd, int magnitude) {
-    pickedStar = StarZoneRecord{};
-    std::copy(bayer, bayer + 4, pickedStar.bayer.begin());
-    pickedStar.constellation = {'C', 'y', 'g'};
-    pickedStar.flamsteed = static_cast<std::uint8_t>(flamsteed);
-    pickedStar.hd = hd;
-    pickedStar.magnitude = static_cast<std::int16_t>(magnitude);
-    pickedStar.doubleFlag = 1;
-  }
-  static void Pair(int difference, int separation, int positionAngle, int colourful, int multiple, int test) {
-    pickedPair = MapDoubleRecord{};
-    pickedPair.magnitudeDifference = static_cast<std::int16_t>(difference);
-    pickedPair.separation = static_cast<std::uint16_t>(separation);
-    pickedPair.positionAngle = static_cast<std::uint16_t>(positionAngle);
-    pickedPair.colourful = static_cast<std::uint8_t>(colourful);
-    pickedPair.multiple = static_cast<std::uint8_t>(multiple);
-    pickedPair.test = static_cast<std::uint8_t>(test);
-  }
+  static void Show(const TelescopePair& pair) { ShowTelescopeView(pair, 479); }
 
  private:
   NoMoreKeysBackend backend_;
@@ -123,34 +102,28 @@ class TelescopeViewTest : public ::testing::Test {
 
 // A close pair magnified twice, with a Bayer name, a position angle and every flag.
 TEST_F(TelescopeViewTest, ClosePair) {
-  Pick("bet ", 6, 183912, 308);
-  Pair(203, 5, 45, 1, 1, 1);
-  PushKey(27);
-  ShowTelescopeView();
+  KeyBuffer().push_back(27);
+  Show({.name = "bet  Cyg", .hd = 183912, .magnitude = 308, .magnitudeDifference = 203, .separation = 5,
+        .positionAngle = 45, .colourful = true, .multiple = true, .test = true});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-close-pair.png"));
-  EXPECT_EQ(mapView.lastKey, 0);
 }
 
 // A wide pair with a Flamsteed name, no position angle (drawn at 999 degrees) and no
 // flags; a negative primary magnitude keeps its sign.
 TEST_F(TelescopeViewTest, WidePair) {
-  Pick("    ", 61, 201091, -46);
-  Pair(80, 1000, 999, 0, 0, 0);
-  PushKey(27);
-  ShowTelescopeView();
+  KeyBuffer().push_back(27);
+  Show({.name = "61 Cyg", .hd = 201091, .magnitude = -46, .magnitudeDifference = 80, .separation = 1000,
+        .positionAngle = 999});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));
 }
 
 // Only Esc leaves; what follows it stays for the map.
 TEST_F(TelescopeViewTest, WaitsForEscAlone) {
-  Pick("    ", 0, 1, 500);
-  Pair(0, 100, 90, 0, 0, 0);
-  for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) PushKey(static_cast<std::uint8_t>(code));
-  ShowTelescopeView();
+  for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) KeyBuffer().push_back(static_cast<std::uint8_t>(code));
+  Show({.hd = 1, .magnitude = 500, .separation = 100, .positionAngle = 90});
   ASSERT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'q');
   EXPECT_FALSE(KeyPressed());
-  EXPECT_EQ(mapView.lastKey, 0);
 }
 
 }  // namespace

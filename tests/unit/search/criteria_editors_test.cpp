@@ -12,11 +12,12 @@
 #include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
 #include "search/search_criteria.h"
 #include "search/search_form.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {
@@ -65,7 +66,7 @@ class EditorTest : public testing::Test {
     backend.typed.clear();
     backend.messages.clear();
     InstallBackend(&backend);
-    ClearKeyBuffer();
+    KeyBuffer().clear();
     searchCriteria = SearchCriteria{};
     searchCriteria.aperture = 80;
     formFocus = {1, 1};

@@ -1,9 +1,10 @@
-#include "shell/input.h"
+#include "ui/input.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 
 namespace vorna {
@@ -28,7 +29,7 @@ class InputTest : public testing::Test {
  protected:
   void SetUp() override {
     InstallBackend(&mouse);
-    ClearKeyBuffer();
+    KeyBuffer().clear();
     inputState = InputState{};
   }
   void TearDown() override { InstallBackend(nullptr); }
@@ -36,9 +37,9 @@ class InputTest : public testing::Test {
 };
 
 TEST_F(InputTest, PollKeepsTheSecondCodeOfAnExtendedKey) {
-  PushKey(0);
-  PushKey(80);
-  PushKey('P');
+  KeyBuffer().push_back(0);
+  KeyBuffer().push_back(80);
+  KeyBuffer().push_back('P');
   PollInput();
   EXPECT_EQ(inputState.keyCode, 80);
   PollInput();
@@ -76,7 +77,7 @@ TEST_F(InputTest, ChangesAreMeasuredAgainstTheRememberedMouse) {
 }
 
 TEST_F(InputTest, BlockingReadTakesTheSecondCode) {
-  for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{72}, std::uint8_t{13}}) PushKey(code);
+  for (std::uint8_t code : {std::uint8_t{0}, std::uint8_t{72}, std::uint8_t{13}}) KeyBuffer().push_back(code);
   ReadKeyBlocking();
   EXPECT_EQ(inputState.keyCode, 72);
   ReadKeyBlocking();

@@ -1,4 +1,4 @@
-#include "shell/field_editors.h"
+#include "ui/field_editors.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/key_buffer.h"
 #include "platform/text_screen.h"
-#include "shell/format.h"
-#include "shell/input.h"
+#include "ui/format.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {
@@ -28,12 +29,12 @@ const std::vector<int> kUpArrow = {0, 72};
 
 // Starts the field on a blank screen with the pointer shown and pushes the keys.
 void PrepareField(const std::vector<int>& keys) {
-  ClearKeyBuffer();
+  KeyBuffer().clear();
   SetTextColour(15);
   SetBackground(0);
   ClearScreen();
   while (!Display().PointerShown()) ShowMousePointer();
-  for (int code : keys) PushKey(static_cast<std::uint8_t>(code));
+  for (int code : keys) KeyBuffer().push_back(static_cast<std::uint8_t>(code));
   GoTo(kFieldColumn, kFieldRow);
 }
 

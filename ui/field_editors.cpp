@@ -1,10 +1,10 @@
-#include "shell/field_editors.h"
+#include "ui/field_editors.h"
 
 #include <cstdint>
 
 #include "platform/display.h"
 #include "platform/text_screen.h"
-#include "shell/input.h"
+#include "ui/input.h"
 
 namespace vorna {
 namespace {

@@ -1,11 +1,9 @@
-// Program-wide flags set by the screens.
+// The flag by which a screen sends the program back to its main menu.
 #pragma once
 
 namespace vorna {
 
 // True when the main menu must be drawn anew with its first entry highlighted.
 extern bool returnToMenu;
-// True until the search screen has been left once in this run.
-extern bool searchFirstUse;
 
 }  // namespace vorna

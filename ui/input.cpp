@@ -1,4 +1,4 @@
-#include "shell/input.h"
+#include "ui/input.h"
 
 #include "platform/mouse.h"
 #include "platform/text_screen.h"

@@ -1,10 +1,10 @@
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "shell/format.h"
+#include "ui/format.h"
 
 namespace vorna {
 namespace {

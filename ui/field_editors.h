@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 namespace vorna {
 

@@ -1,8 +1,7 @@
-#include "shell/program_state.h"
+#include "ui/program_state.h"
 
 namespace vorna {
 
 bool returnToMenu = false;
-bool searchFirstUse = true;
 
 }  // namespace vorna

@@ -1,4 +1,4 @@
-#include "shell/format.h"
+#include "ui/format.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "catalogue/real6.h"
+#include "records/real6.h"
 
 #include <cmath>
 #include <cstring>
