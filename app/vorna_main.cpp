@@ -5,12 +5,10 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 #if VORNA_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
-#endif
-#if VORNA_HAVE_TERMINAL
-#include "platform/terminal/terminal_backend.h"
 #endif
 
 int main() {
@@ -20,9 +18,7 @@ int main() {
   backend = vorna::CreateSdlBackend(whyNot);
   if (!backend) std::fprintf(stderr, "vorna: cannot open a window (%s); using the terminal\n", whyNot.c_str());
 #endif
-#if VORNA_HAVE_TERMINAL
   if (!backend) backend = vorna::CreateTerminalBackend();
-#endif
   if (!backend) {
     std::fprintf(stderr, "vorna: needs a display for its window or a terminal to run in\n");
     return 1;

@@ -65,8 +65,6 @@ double MeridianAngle(double dx, double dy) {
 
 }  // namespace
 
-std::int32_t MaxLong(std::int32_t a, std::int32_t b) { return a > b ? a : b; }
-std::int32_t MinLong(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
 bool InEquatorialBand(std::int32_t dec) { return dec > -4000000 && dec < 4000000; }
 
 void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) {

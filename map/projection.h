@@ -7,8 +7,6 @@
 
 namespace vorna {
 
-std::int32_t MaxLong(std::int32_t a, std::int32_t b);
-std::int32_t MinLong(std::int32_t a, std::int32_t b);
 // -4,000,000 < dec < 4,000,000.
 bool InEquatorialBand(std::int32_t dec);
 // Positions are computed in 64 bits: far off-screen points at extreme magnification keep

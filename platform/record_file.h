@@ -47,8 +47,6 @@ class RecordFile {
   bool Eof();
   std::int64_t RecordCount();
   void Close();
-  bool IsOpen() const { return fd_ >= 0; }
-  const std::string& Path() const { return path_; }
 
  private:
   // A file opened for reading is read ahead a block of records at a time, and its size

@@ -1,6 +1,5 @@
 # The committed data files: read back and checked by the generator's validation mode,
 # and compared with a fresh run of the generator where its sources are at hand.
-target_link_libraries(unit_datagen PRIVATE vorna_datagen)
 
 set(VORNA_DATA_SOURCES "${PROJECT_SOURCE_DIR}/../shared/data/sources" CACHE PATH
     "The public catalogues the data files are made from")

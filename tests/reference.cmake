@@ -7,7 +7,7 @@ if(ERFA_FOUND)
   add_executable(reference_sky ${CMAKE_CURRENT_SOURCE_DIR}/reference/sky_reference.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/reference/visible_set_test.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/reference/orbit_epoch_test.cpp)
-  target_link_libraries(reference_sky PRIVATE vorna_core GTest::gtest_main PkgConfig::ERFA)
+  target_link_libraries(reference_sky PRIVATE vorna_catalogue vorna_search vorna_tests_root GTest::gtest_main PkgConfig::ERFA)
   gtest_discover_tests(reference_sky TEST_PREFIX "reference." DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "VORNA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 else()

@@ -1,7 +1,7 @@
 # The window front end under Xvfb: every folder under sdl/cases/ is one case run by
 # sdl/run_window_case.sh, which compares the window with the headless snapshots of the
 # same steps. The unit tests of the window's own logic are beside them in sdl/unit/.
-if(TARGET vorna_sdl_backend AND TARGET vorna-windowtest)
+if(TARGET vorna_sdl AND TARGET vorna-windowtest)
   file(GLOB window_cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sdl/cases/*)
   foreach(case_dir IN LISTS window_cases)
     if(EXISTS ${case_dir}/steps)
@@ -14,15 +14,8 @@ if(TARGET vorna_sdl_backend AND TARGET vorna-windowtest)
     endif()
   endforeach()
 
-  if(TARGET vorna_terminal_backend)
-    add_test(NAME window/no-display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/no_display.sh $<TARGET_FILE:vorna>)
-    set_tests_properties(window/no-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
-  endif()
+  add_test(NAME window/no-display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/no_display.sh $<TARGET_FILE:vorna>)
+  set_tests_properties(window/no-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
-  file(GLOB sdl_unit_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sdl/unit/*_test.cpp)
-  if(sdl_unit_sources)
-    add_executable(unit_sdl ${sdl_unit_sources})
-    target_link_libraries(unit_sdl PRIVATE vorna_sdl_backend vorna_core GTest::gtest_main)
-    gtest_discover_tests(unit_sdl TEST_PREFIX "sdl." DISCOVERY_MODE PRE_TEST)
-  endif()
+  vorna_unit_test(sdl SOURCES sdl/unit/sdl_input_test.cpp LIBRARIES vorna_sdl)
 endif()

@@ -42,11 +42,7 @@ std::int64_t Y(std::int32_t ra, std::int32_t dec) {
   return y;
 }
 
-TEST(Projection, SmallHelpers) {
-  EXPECT_EQ(MaxLong(3, -7), 3);
-  EXPECT_EQ(MaxLong(-7, 3), 3);
-  EXPECT_EQ(MinLong(3, -7), -7);
-  EXPECT_EQ(MinLong(-7, 3), -7);
+TEST(Projection, EquatorialBand) {
   EXPECT_TRUE(InEquatorialBand(3999999));
   EXPECT_TRUE(InEquatorialBand(-3999999));
   EXPECT_FALSE(InEquatorialBand(4000000));

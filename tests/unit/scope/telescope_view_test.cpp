@@ -120,7 +120,7 @@ TEST_F(TelescopeViewTest, WidePair) {
 // Only Esc leaves; what follows it stays for the map.
 TEST_F(TelescopeViewTest, WaitsForEscAlone) {
   for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) KeyBuffer().push_back(static_cast<std::uint8_t>(code));
-  Show({.hd = 1, .magnitude = 500, .separation = 100, .positionAngle = 90});
+  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90});
   ASSERT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'q');
   EXPECT_FALSE(KeyPressed());
