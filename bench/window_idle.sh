@@ -3,12 +3,12 @@
 # window and to the splash drawn in it, and the CPU the program (and the X server) use
 # over 10 s while it waits in the main menu and in the sky map.
 #
-#   bench/window_idle.sh [VORNA [DATA_DIR]]     (default: build/platform/main/vorna, data/)
+#   bench/window_idle.sh [VORNA [DATA_DIR]]     (default: build/app/vorna, data/)
 #
 # Not a test: it prints figures.
 set -u
 repo=$(cd "$(dirname "$0")/.." && pwd)
-vorna=$(realpath "${1:-$repo/build/platform/main/vorna}")
+vorna=$(realpath "${1:-$repo/build/app/vorna}")
 data=$(realpath "${2:-$repo/data}")
 seconds=10
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, with apt-get when run as root; otherwise
-# says what to install. Usage: scripts/deps.sh build|test
+# says what to install. Usage: scripts/deps.sh build|test (build: the program; test: also
+# the tests, the benchmarks and the tools).
 set -u
-build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
-test_packages="liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
+build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev"
+test_packages="nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
 
 wanted=$build_packages
 [ "${1:-build}" = test ] && wanted="$build_packages $test_packages"

@@ -12,4 +12,4 @@ for f in data/*.dat; do [ -e "$f" ] && cp "$f" run/; done
 for f in data/new/*.dat; do [ -e "$f" ] && cp "$f" run/new/; done
 [ -e run/settings.cfg ] || { [ -e data/settings.cfg ] && cp data/settings.cfg run/; }
 cd run
-exec ../build/platform/main/vorna "$@"
+exec ../build/app/vorna "$@"
