@@ -300,7 +300,9 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   c.Begin("the showpieces are in the catalogue");
   for (const auto& [constellation, name] : kShowpieces) {
     bool found = std::any_of(pairs.begin(), pairs.end(),
-                             [&](const DoubleStarRecord& r) { return r.constellation == constellation && r.name == name; });
+                             [&, constellation = constellation, name = name](const DoubleStarRecord& r) {
+                               return r.constellation == constellation && r.name == name;
+                             });
     if (!found) c.Fail(std::string(constellation) + " " + std::string(name) + " missing");
   }
   c.Done();
