@@ -131,18 +131,7 @@ class TerminalBackend : public Backend {
 
   MouseStatus ReadMouse() override {
     ReadInput(0);
-    const TerminalMouse& mouse = decoder_.mouse;
-    MouseStatus status;
-    if (Display().mode == DisplayMode::kGraphics) {
-      status.x = static_cast<std::uint16_t>(std::min((mouse.column - 1) * 8 + 4, kGraphicsWidth - 1));
-      status.y = static_cast<std::uint16_t>(
-          std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
-    } else {
-      status.x = static_cast<std::uint16_t>(std::min(mouse.column, kTextColumns) * 8 - 8);
-      status.y = static_cast<std::uint16_t>(std::min(mouse.row, kTextRows) * 8 - 8);
-    }
-    status.buttons = mouse.buttons;
-    return status;
+    return DriverMouseStatus(decoder_.mouse, Display().mode);
   }
 
   void Delay(unsigned milliseconds) override {
