@@ -71,15 +71,36 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
+// Ctrl-Z: give the terminal back and stop. SIGTSTP is blocked while its handler runs,
+// so the default action is raised with it unblocked, and the process stops right there;
+// once continued the handler is put back and the terminal taken again. (In a process
+// group that no shell controls the system ignores the stop, and the terminal is taken
+// again at once.)
 void OnSuspend(int) {
   int saved = errno;
   bool taken = terminalTaken;
   GiveTerminalBack();
-  std::signal(SIGTSTP, SIG_DFL);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction handler {};
+  sigaction(SIGTSTP, &stop, &handler);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
   raise(SIGTSTP);
-  // Continued.
-  std::signal(SIGTSTP, OnSuspend);
+  sigprocmask(SIG_BLOCK, &suspend, nullptr);
+  sigaction(SIGTSTP, &handler, nullptr);
   if (taken) TakeTerminal();
+  errno = saved;
+}
+
+// Continued after a stop that was not Ctrl-Z (SIGSTOP): the shell may have changed the
+// terminal meanwhile, so it is taken again and the screen redrawn.
+void OnContinue(int) {
+  int saved = errno;
+  if (terminalTaken) TakeTerminal();
   errno = saved;
 }
 
@@ -90,6 +111,7 @@ void InstallSignalHandlers() {
     std::signal(signal, OnFatalSignal);
   }
   std::signal(SIGTSTP, OnSuspend);
+  std::signal(SIGCONT, OnContinue);
   std::signal(SIGWINCH, OnResize);
 }
 
