@@ -15,6 +15,7 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/record_file.h"
 #include "platform/terminal/terminal_input.h"
 
 namespace vorna {
@@ -66,6 +67,7 @@ void TakeTerminal() {
 }
 
 void OnFatalSignal(int signal) {
+  RemovePendingTemporaryFile();  // a list export cut short leaves the old list alone
   GiveTerminalBack();
   std::signal(signal, SIG_DFL);
   raise(signal);
