@@ -77,6 +77,7 @@ TEST(HeadlessScript, MalformedLinesAreNamed) {
       "mouse -1 2",  "click 1 2 3 4", "idle",               "idle -5",            "clock 2023-02-29 00:00:00",
       "clock 2024-01-01 24:00:00", "clock 2024-01-01 10:00:00.5", "clock 2024-1-1",  "snap",
       "snap a/b",    "snap a b",      "type 中",            "key €",
+      "idle 1000001", "idle 18446744073709551615", "idle 99999999999999999999",  // it would run for ever
   };
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;
