@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test in both builds.
+# Builds everything three times and runs every test in each build: plain (GCC), with
+# AddressSanitizer + UndefinedBehaviorSanitizer (GCC), and with clang's AddressSanitizer +
+# UndefinedBehaviorSanitizer with its float-cast and integer checks, where the fuzz
+# targets are built too and each runs a few seconds from its corpus (tests/fuzz/).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -14,3 +16,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNA_SANITIZE=ON >
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVORNA_SANITIZE=ON -DVORNA_FUZZ=ON >/dev/null
+cmake --build build-clang -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-clang --output-on-failure -j "$jobs"
