@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 #include "map/map_layers.h"
 #include "map/map_view.h"
@@ -257,10 +256,8 @@ void DrawSouthPolarGrid() {
 void DrawGrid() {
   SetColor(kBlue);
   // Shifted by a full circle while drawing, so that every right ascension the polar
-  // inverse projection returns stays positive. A centre taken from a star stored beyond
-  // the last full circle a right ascension can hold keeps them positive as it is.
-  const std::int32_t shift = mapView.centreRa <= std::numeric_limits<std::int32_t>::max() - kFullCircle ? kFullCircle : 0;
-  mapView.centreRa += shift;
+  // inverse projection returns stays positive.
+  mapView.centreRa += kFullCircle;
   if (InEquatorialBand(mapView.centreDec)) {
     DrawRectangularGrid();
   } else if (mapView.centreDec > 0) {
@@ -268,7 +265,7 @@ void DrawGrid() {
   } else {
     DrawSouthPolarGrid();
   }
-  mapView.centreRa -= shift;
+  mapView.centreRa -= kFullCircle;
 }
 
 }  // namespace vorna

@@ -177,8 +177,10 @@ void OpenSkyMap(std::int32_t hd) {
   mapView.lastKey = 0;
 
   if (FindStarByHd(hd)) {
-    mapView.centreRa = zoneRecordBuffer.ra;
-    mapView.centreDec = zoneRecordBuffer.dec;
+    // A star stored outside the sky (a damaged zone file) still gives a centre within
+    // it, as every other move of the map does: the drawing relies on that.
+    WrapCentreRa(zoneRecordBuffer.ra);
+    ClampCentreDec(zoneRecordBuffer.dec);
   } else {
     // The map opens where it was last and closes at the first mouse event, unless a
     // key comes first.

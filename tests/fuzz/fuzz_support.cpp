@@ -141,6 +141,12 @@ void ResetProgramState() {
   Backend().Play({});
 }
 
+void KeepDataFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  Prepare();
+  deliveredFiles[path].assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 void WriteDataFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
   changedFiles.push_back(path);
@@ -168,8 +174,9 @@ void OpenMapView(InputReader& in) {
   mapView.screenMaxY = static_cast<std::int16_t>(GetMaxY());
   BuildMarkerSprite();
   BuildPointerSprite();
-  mapView.centreRa = in.Take<std::int32_t>();
-  mapView.centreDec = in.Take<std::int32_t>();
+  // The map keeps its centre within the sky: 0..36,000,000 and -9,000,000..9,000,000.
+  mapView.centreRa = static_cast<std::int32_t>(in.Take<std::uint32_t>() % 36000001);
+  mapView.centreDec = static_cast<std::int32_t>(in.Take<std::uint32_t>() % 18000001) - 9000000;
   // '+' multiplies the scale by 1.5, '-' by 0.75, from 10 at the opening.
   const int zoomsIn = in.Take<std::uint8_t>() % 128;
   const int zoomsOut = in.Take<std::uint8_t>() % 128;

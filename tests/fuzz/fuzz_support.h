@@ -61,6 +61,8 @@ void ResetProgram();
 void ResetProgramState();
 // Replaces one data file (a path relative to the working directory) for this run.
 void WriteDataFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// Replaces one for every run from now on.
+void KeepDataFile(const std::string& path, std::span<const std::uint8_t> bytes);
 // Runs `body`; a program end inside it returns here.
 template <typename Body>
 void Run(Body body) {
@@ -98,8 +100,8 @@ class InputReader {
 std::vector<Event> EventsFrom(std::span<const std::uint8_t> bytes);
 
 // Switches to the map's graphics screen and sets the view from the input as the map can
-// have it: a centre anywhere a star may put it, a scale reached by any number of zooms,
-// any limit, label threshold and switches.
+// have it: any centre, a scale reached by any number of zooms, any limit, label threshold
+// and switches.
 void OpenMapView(InputReader& in);
 
 }  // namespace vorna::fuzz

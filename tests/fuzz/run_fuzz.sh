@@ -21,6 +21,10 @@ if [ -z "$work" ]; then
   keep=${TMPDIR:-/tmp}
 fi
 mkdir -p "$work/corpus" "$work/crashes"
+# Absolute paths: the targets work in a directory of their own.
+target=$(realpath "$target")
+corpus=$(realpath "$corpus")
+work=$(realpath "$work")
 # The data files of the program and its fuzz inputs stay small; a run far over these is
 # a fault too (a loop without end, memory without bound).
 "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \

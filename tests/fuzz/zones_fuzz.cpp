@@ -1,7 +1,7 @@
-// The star zone reader: any bytes as one of the 50 zone files, under any view the map can
-// have: the stars drawn, a star found by its HD number as the map opens on it, a pick at
-// a point of the screen with its information line, and the grid and info corner of the
-// view.
+// The star zone reader: any bytes as one of the 50 zone files (the others empty, so that
+// the run is spent on it), under any view the map can have: the stars drawn, a star
+// found by its HD number as the map opens on it, a pick at a point of the screen with its
+// information line, and the grid and info corner of the view.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +10,11 @@
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace vorna;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  for (int zone = 1; zone <= kZoneCount; ++zone) fuzz::KeepDataFile(ZoneFileName(zone), {});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ResetProgram();

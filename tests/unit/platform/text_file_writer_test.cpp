@@ -81,6 +81,20 @@ TEST_F(TextFileWriterTest, ALinkedFileIsReplacedThroughTheLink) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"lista.txt", "saved"}));
 }
 
+// A file that happens to have the temporary file's name (left by another program) is
+// neither used nor removed.
+TEST_F(TextFileWriterTest, ATemporaryNameInUseIsPassedOver) {
+  const std::string squatter = "." + std::string("lista.txt.") + std::to_string(getpid()) + "-0";
+  std::ofstream(Path(squatter)) << "someone else's";
+  TextFileWriter writer;
+  writer.Create(Path("lista.txt"));
+  writer.Write("new");
+  writer.Close();
+  EXPECT_EQ(Contents(Path("lista.txt")), "new");
+  EXPECT_EQ(Contents(Path(squatter)), "someone else's");
+  EXPECT_EQ(Names(), (std::vector<std::string>{squatter, "lista.txt"}));
+}
+
 // A writer given up before Close (the program left the screen some other way) leaves the
 // old file and takes its temporary file with it.
 TEST_F(TextFileWriterTest, AnUnfinishedFileLeavesNothing) {
