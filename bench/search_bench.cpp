@@ -77,6 +77,7 @@ void WriteCatalogue(const std::vector<DoubleStarRecord>& pairs) {
 }
 
 void OpenLimits(int sortKey, bool visibleNow) {
+  SetClockZone(kCentralEuropeanZone);
   searchCriteria = SearchCriteria{};
   searchCriteria.maxMag1 = 99.0;
   searchCriteria.maxMag2 = 99.0;
@@ -150,7 +151,8 @@ void BM_FilterAndOrderRealCatalogue(benchmark::State& state) {
   OpenLimits(static_cast<int>(state.range(0)), state.range(1) != 0);
   std::vector<DoubleStarRecord> matches;
   for (auto _ : state) {
-    PreparedVisibility visibility = PrepareVisibilityTest(searchCriteria);
+    PreparedVisibility visibility =
+        PrepareVisibilityTest(searchCriteria, ZoneOffsetsAt(FormDateTime(searchCriteria)));
     matches.clear();
     for (const DoubleStarRecord& r : catalogue) {
       if (MeetsCriteria(r, searchCriteria, visibility)) matches.push_back(r);

@@ -1,5 +1,6 @@
 #include "map/projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -30,6 +31,13 @@ T RoundSaturated(double value) {
   if (rounded <= kLow) return std::numeric_limits<T>::min();
   if (rounded >= kHighExclusive) return std::numeric_limits<T>::max();
   return static_cast<T>(rounded);
+}
+
+constexpr std::int64_t kHalfCircleUnits = 18000000;
+
+std::int32_t SaturatedInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 double CentreX() { return mapView.screenMaxX / 2.0; }
@@ -119,13 +127,17 @@ void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t&
     }
   } else {
     // The polar branch follows the centre's hemisphere. RA is left as it comes, up to a
-    // quarter circle outside 0..36,000,000; a point beyond the pole keeps the RA the
-    // arctangent gives (turned by 12 hours) and its declination folded back.
+    // half circle outside 0..36,000,000.
     const double dx = x - CentreX();
     const bool north = centreDec > 0;
     const double dy = north ? y - NorthPoleRow() : mapView.screenMaxY - y - SouthPoleRowFromBottom();
     const double angle = MeridianAngle(dx, dy);
-    newRa = centreRa - RoundSaturated<std::int32_t>(angle * kUnitsPerRadian);
+    // Beyond the pole (dy < 0) the arctangent gives the meridian on the near side of the
+    // pole: the point's own lies half a circle round, towards its side of the screen.
+    const std::int64_t turn = dy < 0.0 ? (dx < 0.0 ? kHalfCircleUnits : -kHalfCircleUnits) : 0;
+    newRa = SaturatedInt32(static_cast<std::int64_t>(centreRa) - RoundSaturated<std::int32_t>(angle * kUnitsPerRadian) +
+                           turn);
+    // Beyond the pole the quotient is the negative distance: the declination folds back.
     const double distance = dx * kUnitsPerDegree / (std::sin(angle) * scale);
     if (north) {
       newDec = RoundSaturated<std::int32_t>(kPole - distance);

@@ -175,6 +175,9 @@ void EditDate() {
     if (IsValidDate(c.day, c.month, c.year)) break;
     ShowRefusal("  Nieprawidłowy format daty   "_cp, "");
   }
+  // A new date may lie on the other side of a switch of the clock: the letter follows
+  // the zone again (the time editor still lets the user choose).
+  SetSummerTimeFromZone(c);
   SetBackground(0);
 }
 

@@ -28,7 +28,8 @@ void RunSearch() {
   OpenCatalogue();
   std::int32_t pairCount = ReadCatalogueHeader();
   RefuseEmptyCatalogue(pairCount);
-  PreparedVisibility visibility = PrepareVisibilityTest(searchCriteria);
+  PreparedVisibility visibility =
+      PrepareVisibilityTest(searchCriteria, ZoneOffsetsAt(FormDateTime(searchCriteria)));
   matchList.entries.clear();
   for (std::int32_t n = 1; n <= pairCount; ++n) {
     DoubleStarRecord record = ReadNextCatalogueRecord();

@@ -6,6 +6,12 @@ namespace vorna {
 
 SearchCriteria searchCriteria;
 
+LocalDateTime FormDateTime(const SearchCriteria& c) {
+  return {c.year, c.month, c.day, c.hour, c.minute, c.second};
+}
+
+void SetSummerTimeFromZone(SearchCriteria& c) { c.summerTime = ZoneOffsetsAt(FormDateTime(c)).summer ? 1 : 0; }
+
 void ReadClockIntoCriteria(SearchCriteria& c) {
   SystemTime time = GetSystemTime();
   SystemDate date = GetSystemDate();
@@ -17,6 +23,7 @@ void ReadClockIntoCriteria(SearchCriteria& c) {
   c.month = date.month;
   c.day = date.day;
   c.weekday = date.weekday;
+  SetSummerTimeFromZone(c);
 }
 
 }  // namespace vorna

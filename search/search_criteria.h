@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/real6.h"
+#include "platform/time_zone.h"
 
 namespace vorna {
 
@@ -33,7 +34,12 @@ struct SearchCriteria {
 
 extern SearchCriteria searchCriteria;
 
-// The system time and date into the time and date fields; summer time is left alone.
+// The form's date and time as the clock shows them.
+LocalDateTime FormDateTime(const SearchCriteria& criteria);
+// The summer-time flag as the clock's zone has it at the form's date and time.
+void SetSummerTimeFromZone(SearchCriteria& criteria);
+// The system time and date into the time and date fields, and the summer-time flag
+// with them.
 void ReadClockIntoCriteria(SearchCriteria& criteria);
 
 inline constexpr int kConstellationCount = 57;

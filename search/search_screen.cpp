@@ -18,11 +18,10 @@ namespace vorna {
 namespace {
 
 // The first use in a run: the site and aperture of the settings, the clock's date and
-// time, and open limits.
+// time with summer time as the zone has it then, and open limits.
 void FillDefaults(const ObserverSettings& s) {
   SearchCriteria& c = searchCriteria;
   ReadClockIntoCriteria(c);
-  c.summerTime = c.month >= 3 && c.month <= 10 ? 1 : 0;
   c.siteLatDeg = s.latDegrees;
   c.siteLatMin = s.latMinutes;
   c.siteLatSec = s.latSeconds;

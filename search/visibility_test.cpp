@@ -35,15 +35,17 @@ int DayCountFrom21September(int day, int month) {
   }
 }
 
-PreparedVisibility PrepareVisibilityTest(const SearchCriteria& c) {
+PreparedVisibility PrepareVisibilityTest(const SearchCriteria& c, const ZoneOffsets& zone) {
   PreparedVisibility p;
   p.latitude = Sexagesimal(c.siteLatDeg, c.siteLatMin, c.siteLatSec);
   if (c.siteNorth == 0) p.latitude = -p.latitude;
 
   double advance = DayCountFrom21September(c.day, c.month) * kSiderealAdvancePerDay;
+  // Summer time first brought back to standard time, then standard time to Greenwich:
+  // in Central Europe an hour and an hour.
   double clock = Sexagesimal(c.hour, c.minute, c.second);
-  if (c.summerTime != 0) clock -= 1.0;
-  double universal = clock - 1.0;
+  if (c.summerTime != 0) clock -= (zone.summerSeconds - zone.standardSeconds) / 3600.0;
+  double universal = clock - zone.standardSeconds / 3600.0;
   double longitude = Sexagesimal(c.siteLonDeg, c.siteLonMin, c.siteLonSec) / 360.0 * 24.0;
   if (c.siteEast == 0) longitude = -longitude;
 

@@ -4,6 +4,7 @@
 
 #include "platform/cp852.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/time_zone.h"
 
 namespace vorna {
 namespace {
@@ -147,6 +148,13 @@ std::string ParseLine(std::string_view text, ScriptCommand& command) {
     if (command.name.find('/') != std::string::npos || command.name == "." || command.name == "..") {
       return "snap: the name must be a plain file name";
     }
+    return {};
+  }
+  if (verb == "zone") {
+    command.kind = ScriptCommand::Kind::kZone;
+    if (tokens.size() != 2) return "zone needs one zone name (e.g. Europe/Warsaw)";
+    if (!IsKnownZoneName(tokens[1])) return "unknown time zone \"" + std::string(tokens[1]) + "\"";
+    command.name = std::string(tokens[1]);
     return {};
   }
   return "unknown command \"" + std::string(verb) + "\"";

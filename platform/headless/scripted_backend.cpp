@@ -6,11 +6,16 @@
 
 #include "platform/display.h"
 #include "platform/headless/snapshot.h"
+#include "platform/time_zone.h"
 
 namespace vorna {
 
 ScriptedBackend::ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory)
-    : commands_(std::move(commands)), snapshotDirectory_(std::move(snapshotDirectory)) {}
+    : commands_(std::move(commands)), snapshotDirectory_(std::move(snapshotDirectory)) {
+  // Scripted runs read their clock in one fixed zone, whatever the computer's own, until
+  // a `zone` line names another.
+  SetClockZone(kCentralEuropeanZone);
+}
 
 void ScriptedBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) {
   do {
@@ -52,6 +57,9 @@ void ScriptedBackend::Apply(const ScriptCommand& command, std::deque<std::uint8_
     case ScriptCommand::Kind::kClock:
       clock_.Set(command.year, command.month, command.day, command.hour, command.minute, command.second,
                  command.hundredths);
+      break;
+    case ScriptCommand::Kind::kZone:
+      SetClockZone(":" + command.name);
       break;
     case ScriptCommand::Kind::kSnap: {
       std::string failedPath;

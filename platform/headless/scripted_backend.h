@@ -6,6 +6,10 @@
 // poll to react; the next line is applied at the second empty poll. A click's release
 // comes at the very next empty poll. Reading a key with an empty buffer applies lines
 // until a key arrives.
+//
+// The virtual clock's readings are local time in the script's zone: fixed Central
+// European time from the start, the zone of a `zone` line from that line on. A `zone`
+// line changes how the readings are understood, not the readings themselves.
 #pragma once
 
 #include <cstdint>

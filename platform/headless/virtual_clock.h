@@ -1,4 +1,6 @@
-// The headless driver's clock: set by the script, moved only by the program's delays.
+// The headless driver's clock: set by the script, moved only by the program's delays. It
+// holds the wall time of the script's zone as it reads; a delay across a switch of
+// summer time runs on without the clock's jump (a script sets the clock instead).
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,8 @@
 # the screen changes mode before using the mouse. A headless `click` at a new position
 # moves and presses within one poll, the window sees a move and then a press: where that
 # matters, move there with `mouse` and take a snapshot before the click. A `clock` line
-# may only come first.
+# may only come first; a `zone` line, before any key, sets the window's zone (TZ)
+# as it sets the headless run's.
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
 #   #window size W H      resize the window
@@ -98,12 +99,17 @@ xdotool mousemove 0 0
 fake_clock="2000-01-01 00:00:00"
 first=$(grep -v '^[[:space:]]*\(#\|$\)' "$case_dir/steps" | head -1)
 if [[ "$first" == clock\ * ]]; then fake_clock=$(echo "$first" | sed 's/^clock //; s/\.[0-9]*$//'); fi
+# The window reads the computer's clock in the TZ zone: the headless run's zone, fixed
+# Central European time unless the steps name another.
+zone="CET-1CEST,M3.5.0,M10.5.0/3"
+zone_line=$(grep -m1 '^zone ' "$case_dir/steps" || true)
+[ -n "$zone_line" ] && zone=":${zone_line#zone }"
 
 prepare_dir "$work/window"
 # The clock stands at the headless run's time. (A sanitizer build must not insist on
 # coming first in the preload list, where the clock library stands, and its leak check
 # at exit hangs up on it; the headless runs check the program for leaks.)
-(cd "$work/window" && exec env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
+(cd "$work/window" && exec env TZ="$zone" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
   "$vorna" >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
@@ -249,7 +255,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   line=${line%$'\r'}
   read -r command rest <<<"$line"
   case "$command" in
-    "" | clock) ;;
+    "" | clock | zone) ;;
     "#window")
       read -r action arguments <<<"$rest"
       case "$action" in

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 
 #include "map/map_view.h"
+#include "map/record_scan.h"
+#include "map/star_zone_record.h"
 
 namespace vorna {
 namespace {
@@ -128,21 +131,25 @@ TEST(Projection, ScreenToSkyCases) {
       {{35995000, 0, 10.0}, 319, 240, 36000000, -5000},  // exactly a full circle stays
       {{35995000, 0, 10.0}, 318, 240, 10000, -5000},
       {{0, 0, 10.0}, 318, 240, 15000, -5000},
-      // North branch by the centre; RA may leave 0..36,000,000.
+      // North branch by the centre; RA may leave 0..36,000,000 (by up to half a circle).
       {{0, 4000000, 10.0}, 0, 0, 5080838, 4877616},
       {{0, 6000000, 10.0}, 100, 300, 3133626, 4779331},
       {{0, 6000000, 10.0}, 500, 100, -4835661, 6584622},
       {{1000000, 8000000, 10.0}, 400, 150, -7256859, 8188181},
       {{20000000, 7500000, 15.0}, 600, 450, 16721493, 5546560},
-      // Beyond the pole: the declination folds back, the RA is the arctangent's.
-      {{1000000, 8000000, 10.0}, 200, 50, -4316848, 7507000},
+      // Beyond the pole (above its row): the declination folds back and the RA is the
+      // point's own, on the far side of the pole, half a circle from the near side's.
+      {{1000000, 8000000, 10.0}, 200, 50, 13683152, 7507000},
+      {{1000000, 8000000, 10.0}, 500, 60, -10377077, 7027679},
       // South branch.
       {{0, -4000000, 10.0}, 639, 479, -5080838, -4877616},
       {{0, -6000000, 10.0}, 100, 300, 4250503, -5751300},
       {{0, -6000000, 10.0}, 500, 100, -2232766, -4248784},
-      {{1000000, -8000000, 10.0}, 400, 450, 4607359, -7632868},
       {{20000000, -7500000, 15.0}, 600, 10, 16831870, -5439410},
       {{1000000, -8000000, 10.0}, 200, 50, 3242989, -5868060},
+      // beyond the south pole (below its row, 339.5)
+      {{1000000, -8000000, 10.0}, 200, 420, 13396579, -7559150},
+      {{1000000, -8000000, 10.0}, 400, 450, -13392641, -7632868},
   };
   for (const Case& c : cases) {
     SetView(c.view);
@@ -171,21 +178,18 @@ double SkyDistance(std::int32_t ra1, std::int32_t dec1, std::int32_t ra2, std::i
   return std::hypot(dra * cosDec, static_cast<double>(dec1) - dec2);
 }
 
-TEST(Projection, RoundTripsStayWithinAPixelAwayFromThePoles) {
+TEST(Projection, RoundTripsStayWithinAPixel) {
   const View views[] = {
       {18000000, 0, 10.0},       {300000, -1000000, 10.0}, {35800000, 3000000, 22.5},
       {0, 6000000, 10.0},        {35000000, 7500000, 15.0}, {1000000, 4000000, 7.5},
       {0, -6000000, 10.0},       {12000000, -7500000, 33.75}, {35500000, -4000000, 10.0},
+      // the pole on the screen, all round it
+      {3795000, 8926000, 10.0},  {27000000, 8600000, 25.0}, {0, -8500000, 10.0},
+      {30000000, -8926000, 40.0},
   };
   for (View v : views) {
     SetView(v);
-    // Polar views keep away from the pole's row and from the far side of the pole,
-    // where the inverse is not single-valued.
-    const double poleRow = v.dec > 0 ? 239.5 - (9000000.0 - v.dec) / 100000.0 * v.scale
-                                     : 239.5 + (v.dec + 9000000.0) / 100000.0 * v.scale;
     for (std::int16_t py = 0; py <= 479; py += 7) {
-      if (!InEquatorialBand(v.dec) && std::abs(py - poleRow) < 30) continue;
-      if (!InEquatorialBand(v.dec) && (v.dec > 0 ? py < poleRow : py > poleRow)) continue;
       for (std::int16_t px = 0; px <= 639; px += 9) {
         std::int32_t ra = 0, dec = 0;
         ScreenToSky(px, py, ra, dec);
@@ -203,6 +207,86 @@ TEST(Projection, RoundTripsStayWithinAPixelAwayFromThePoles) {
       }
     }
   }
+}
+
+// Every star of the delivered zone files that a polar view puts on the screen, with the
+// pole on the screen: the star's pixel turned back into the sky lies within a pixel of
+// the star and projects back onto that pixel, on all four sides of the pole (above the
+// pole's row too, where the arctangent alone gives the meridian opposite).
+TEST(Projection, PolarViewsTurnEveryStarOnTheScreenBackIntoItself) {
+  const char* source = std::getenv("VORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(source) / "data");
+  std::vector<StarZoneRecord> stars;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+    StarZoneRecord star;
+    while (file.Next(star)) stars.push_back(star);
+    file.Close();
+  }
+  std::filesystem::current_path(previous);
+
+  const View views[] = {
+      {3795000, 8926000, 10.0},   // the map opened on Polaris
+      {18000000, 8500000, 10.0},  {35900000, 8800000, 25.0}, {0, -8500000, 10.0},
+      {21000000, -8926000, 10.0}, {9000000, -8700000, 25.0},
+  };
+  for (View v : views) {
+    SetView(v);
+    const bool north = v.dec > 0;
+    const double poleRow = north ? 239.5 - (9000000.0 - v.dec) / 100000.0 * v.scale
+                                 : 239.5 + (v.dec + 9000000.0) / 100000.0 * v.scale;
+    int above = 0, below = 0, left = 0, right = 0;
+    for (const StarZoneRecord& star : stars) {
+      if ((star.dec > 0) != north) continue;  // drawn about the other pole
+      std::int64_t x = 0, y = 0;
+      SkyToScreen(star.ra, star.dec, x, y);
+      if (x < 0 || x > 639 || y < 0 || y > 479) continue;
+      const double dx = x - 319.5, dy = y - poleRow;
+      if (std::fabs(dy) >= std::fabs(dx)) {
+        ++(dy < 0 ? above : below);
+      } else {
+        ++(dx < 0 ? left : right);
+      }
+      std::int32_t ra = 0, dec = 0;
+      ScreenToSky(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), ra, dec);
+      EXPECT_LE(SkyDistance(star.ra, star.dec, ra, dec), 100000.0 / v.scale)
+          << v.ra << "/" << v.dec << " HD " << star.hd << " at " << x << "," << y;
+      std::int64_t x2 = 0, y2 = 0;
+      SkyToScreen(ra, dec, x2, y2);
+      EXPECT_LE(std::abs(x2 - x), 1) << v.ra << "/" << v.dec << " HD " << star.hd;
+      EXPECT_LE(std::abs(y2 - y), 1) << v.ra << "/" << v.dec << " HD " << star.hd;
+    }
+    EXPECT_GT(above, 10) << v.ra << "/" << v.dec;
+    EXPECT_GT(below, 10) << v.ra << "/" << v.dec;
+    EXPECT_GT(left, 10) << v.ra << "/" << v.dec;
+    EXPECT_GT(right, 10) << v.ra << "/" << v.dec;
+  }
+}
+
+// Centre values at the ends of their range (a view no key can reach) give results at
+// the ends of theirs, with no overflow on the way.
+TEST(Projection, ExtremeCentresStayWithinRange) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const View views[] = {{kMin, kMin, 10.0}, {kMax, kMax, 10.0}, {kMin, kMax, 1e-3}, {kMax, kMin, 1e9},
+                        {kMin, 0, 10.0},    {kMax, 0, 1e-9}};
+  for (View v : views) {
+    SetView(v);
+    for (std::int16_t x : {std::int16_t{-32768}, std::int16_t{0}, std::int16_t{320}, std::int16_t{32767}}) {
+      for (std::int16_t y : {std::int16_t{-32768}, std::int16_t{0}, std::int16_t{240}, std::int16_t{32767}}) {
+        std::int32_t ra = 0, dec = 0;
+        ScreenToSky(x, y, ra, dec);
+        std::int64_t sx = 0, sy = 0;
+        SkyToScreen(ra, dec, sx, sy);
+      }
+    }
+  }
+  SetView({kMin, kMin, 10.0});
+  std::int32_t ra = 0, dec = 0;
+  ScreenToSky(600, 400, ra, dec);  // right of the centre: an RA below the centre's
+  EXPECT_EQ(ra, kMin);
 }
 
 TEST(Projection, PoleRowGivesThePositionOnThatRow) {

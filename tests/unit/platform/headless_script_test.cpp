@@ -12,6 +12,7 @@
 #include "platform/headless/scripted_backend.h"
 #include "platform/headless/snapshot.h"
 #include "platform/text_screen.h"
+#include "platform/time_zone.h"
 
 namespace vorna {
 namespace {
@@ -77,6 +78,7 @@ TEST(HeadlessScript, MalformedLinesAreNamed) {
       "mouse -1 2",  "click 1 2 3 4", "idle",               "idle -5",            "clock 2023-02-29 00:00:00",
       "clock 2024-01-01 24:00:00", "clock 2024-01-01 10:00:00.5", "clock 2024-1-1",  "snap",
       "snap a/b",    "snap a b",      "type 中",            "key €",
+      "zone",        "zone Mars/Olympus_Mons", "zone Europe/Warsaw UTC", "zone ../zoneinfo/UTC",
       "idle 1000001", "idle 18446744073709551615", "idle 99999999999999999999",  // it would run for ever
   };
   for (const char* line : bad) {
@@ -177,6 +179,24 @@ TEST_F(ScriptedBackendTest, ClockStartsOnASaturdayAndMovesOnlyByDelays) {
   EXPECT_EQ(later.minute, 2);
   EXPECT_EQ(later.second, 5);
   EXPECT_EQ(later.hundredths, 12);
+}
+
+TEST_F(ScriptedBackendTest, ClockReadsCentralEuropeanTimeUntilAZoneLine) {
+  Start("zone Australia/Sydney\nkey a\n");
+  // Readings stay as they are; what changes is the zone they are read in.
+  const LocalDateTime january = {2024, 1, 15, 22, 0, 0};
+  ZoneOffsets before = ZoneOffsetsAt(january);
+  EXPECT_EQ(before.standardSeconds, 3600);
+  EXPECT_EQ(before.summerSeconds, 7200);
+  EXPECT_FALSE(before.summer);
+  KeyPressed();
+  KeyPressed();  // applies the zone line
+  ZoneOffsets after = ZoneOffsetsAt(january);
+  EXPECT_EQ(after.standardSeconds, 36000);
+  EXPECT_EQ(after.summerSeconds, 39600);
+  EXPECT_TRUE(after.summer);
+  EXPECT_EQ(backend->ReadClock().year, 2000);
+  EXPECT_EQ(backend->ReadClock().hour, 0);
 }
 
 TEST_F(ScriptedBackendTest, EndingEarlyNamesTheFirstIgnoredLine) {

@@ -51,9 +51,11 @@ SearchCriteria At(const Site& site, std::uint16_t day, std::uint16_t month, std:
 }
 
 constexpr Site kWarsaw = {52, 0, 0, true, 21, 0, 0, true};
+// Central European time: one hour ahead of Greenwich, two in summer.
+constexpr ZoneOffsets kCentralEurope = {3600, 7200, false};
 
 // S = (clock - 1 - [summer]) * 1.00274 + days * 0.06571 + east longitude / 15, less 24
-// once when above 24.
+// once when above 24, with the clock in Central European time.
 TEST(PrepareVisibilityTest, SiderealTimeFromTheSimpleScheme) {
   struct Case {
     const char* what;
@@ -76,9 +78,37 @@ TEST(PrepareVisibilityTest, SiderealTimeFromTheSimpleScheme) {
       {"23:60:60 is past midnight", At({0, 0, 0, true, 0, 0, 0, true}, 1, 1, 23, 60, 60, false), 0.0, 5.78215},
   };
   for (const Case& c : cases) {
-    PreparedVisibility p = PrepareVisibilityTest(c.criteria);
+    PreparedVisibility p = PrepareVisibilityTest(c.criteria, kCentralEurope);
     EXPECT_NEAR(p.latitude, c.latitude, 1e-9) << c.what;
     EXPECT_NEAR(p.siderealTime, c.siderealTime, 1e-5) << c.what;
+  }
+}
+
+// Elsewhere the clock runs its own zone's offset: u = clock - standard offset, less the
+// summer hours when the letter is L.
+TEST(PrepareVisibilityTest, TheClockIsReadInItsOwnZone) {
+  struct Case {
+    const char* what;
+    SearchCriteria criteria;
+    ZoneOffsets zone;
+    double universal;
+  };
+  const Site greenwich = {0, 0, 0, true, 0, 0, 0, true};
+  const Case cases[] = {
+      {"Sydney summer (UTC+11), 22:00", At(greenwich, 21, 9, 22, 0, 0, true), {36000, 39600, true}, 11.0},
+      {"Sydney standard (UTC+10), 08:00: before Greenwich midnight", At(greenwich, 21, 9, 8, 0, 0, false),
+       {36000, 39600, false}, -2.0},
+      {"New York standard (UTC-5), 21:30", At(greenwich, 21, 9, 21, 30, 0, false), {-18000, -14400, false}, 26.5},
+      {"New York summer (UTC-4), 21:30", At(greenwich, 21, 9, 21, 30, 0, true), {-18000, -14400, true}, 25.5},
+      {"Kathmandu (UTC+5:45), no summer time", At(greenwich, 21, 9, 6, 0, 0, false), {20700, 24300, false}, 0.25},
+      {"L where the zone keeps no summer time: one hour more", At(greenwich, 21, 9, 6, 0, 0, true),
+       {20700, 24300, false}, -0.75},
+      {"Greenwich", At(greenwich, 21, 9, 6, 0, 0, false), {0, 3600, false}, 6.0},
+  };
+  for (const Case& c : cases) {
+    PreparedVisibility p = PrepareVisibilityTest(c.criteria, c.zone);
+    // 21 September at longitude 0: S is the universal time in sidereal hours.
+    EXPECT_NEAR(p.siderealTime, c.universal * 1.00274 - (c.universal * 1.00274 > 24 ? 24 : 0), 1e-9) << c.what;
   }
 }
 
@@ -134,8 +164,8 @@ TEST(IsVisibleNow, SummerTimeTurnsTheSkyBackOneHour) {
   // pair is still an hour east of the meridian.
   SearchCriteria winter = At(kWarsaw, 15, 7, 23, 0, 0, false);
   SearchCriteria summer = At(kWarsaw, 15, 7, 23, 0, 0, true);
-  PreparedVisibility w = PrepareVisibilityTest(winter);
-  PreparedVisibility s = PrepareVisibilityTest(summer);
+  PreparedVisibility w = PrepareVisibilityTest(winter, kCentralEurope);
+  PreparedVisibility s = PrepareVisibilityTest(summer, kCentralEurope);
   EXPECT_NEAR(w.siderealTime - s.siderealTime, 1.00274, 1e-9);
   // Dec -27 deg 50 min: 10.17 degrees on the meridian at 52 N, lower an hour away.
   DoubleStarRecord onMeridian = Pair(18, 58, -27, 50);
