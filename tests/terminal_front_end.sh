@@ -21,9 +21,9 @@ trap cleanup EXIT
 if [ "$mode" = suspend ]; then
   # Job control needs an interactive shell: the program runs as its job.
   tmux new-session -d -s "$session" -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile -i"
-  # The exit status is taken inside the job, as the shell notes 148 for a stopped job.
-  tmux send-keys -t "$session" \
-    "bash -c \"cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \\\$? > '$work/exit'\"" Enter
+  # The program is the job itself (env replaces itself with it); its exit status is
+  # asked for once it has ended, since a list would go on when the job stops.
+  tmux send-keys -t "$session" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'" Enter
 else
   tmux new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \$? > '$work/exit'; sleep 60"
@@ -60,8 +60,7 @@ fi
 
 if [ "$mode" = suspend ]; then
   shell=$(tmux display -p -t "$session" '#{pane_pid}')
-  job=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -1)
-  program=$(ps -o pid= --ppid "$job" | tr -d ' ' | head -1)
+  program=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -1)
   [ -n "$program" ] || { echo "the program's process was not found"; exit 1; }
   state() { awk '{print $3}' "/proc/$program/stat" 2>/dev/null; }
   keys C-z
@@ -93,6 +92,10 @@ done
 keys Down Down Down Down Down Enter
 wait_for "[TAK]"
 keys Enter
+if [ "$mode" = suspend ]; then
+  for _ in $(seq 100); do [ -e "/proc/$program" ] || break; sleep 0.1; done
+  tmux send-keys -t "$session" "echo \$? > '$work/exit'" Enter
+fi
 for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
 [ -s "$work/exit" ] || { echo "the program did not end"; exit 1; }
 code=$(cat "$work/exit")

@@ -77,23 +77,30 @@ void OnFatalSignal(int signal) {
 // so the default action is raised with it unblocked, and the process stops right there;
 // once continued the handler is put back and the terminal taken again. (In a process
 // group that no shell controls the system ignores the stop, and the terminal is taken
-// again at once.)
+// again at once.) When the program runs under a script, the shell may see the job stop
+// and take the terminal before the program has given it back: setting the terminal then
+// stops the program (SIGTTOU) until the job is continued, and that was the stop.
+volatile std::sig_atomic_t continuedSinceSuspend = 0;
+
 void OnSuspend(int) {
   int saved = errno;
   bool taken = terminalTaken;
+  continuedSinceSuspend = 0;
   GiveTerminalBack();
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  struct sigaction handler {};
-  sigaction(SIGTSTP, &stop, &handler);
-  sigset_t suspend;
-  sigemptyset(&suspend);
-  sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
-  raise(SIGTSTP);
-  sigprocmask(SIG_BLOCK, &suspend, nullptr);
-  sigaction(SIGTSTP, &handler, nullptr);
+  if (!continuedSinceSuspend) {
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction handler {};
+    sigaction(SIGTSTP, &stop, &handler);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &suspend, nullptr);
+    sigaction(SIGTSTP, &handler, nullptr);
+  }
   if (taken) TakeTerminal();
   errno = saved;
 }
@@ -102,6 +109,7 @@ void OnSuspend(int) {
 // terminal meanwhile, so it is taken again and the screen redrawn.
 void OnContinue(int) {
   int saved = errno;
+  continuedSinceSuspend = 1;
   if (terminalTaken) TakeTerminal();
   errno = saved;
 }
