@@ -216,15 +216,18 @@ void RecordFile::Close() {
   fd_ = -1;
 }
 
-TextFileWriter::~TextFileWriter() {
+TextFileWriter::~TextFileWriter() { Abandon(); }
+
+void TextFileWriter::Abandon() {
   if (fd_ < 0) return;
   ::close(fd_);
+  fd_ = -1;
   ::unlink(temporary_.c_str());
   if (temporary_ == pendingTemporary) pendingTemporary[0] = '\0';
 }
 
 void TextFileWriter::Create(const std::string& path) {
-  if (fd_ >= 0) Close();
+  Abandon();
   path_ = path;
   pending_.clear();
   if (MarkedReadOnly(path)) RunTimeError(kErrorAccessDenied, "create " + path);
@@ -237,12 +240,12 @@ void TextFileWriter::Create(const std::string& path) {
   }
   // An existing file must be one the program could have overwritten in place: a regular
   // file it may write.
-  mode_t mode = 0644;
-  if (stat(target_.c_str(), &st) == 0) {
+  const bool replacing = stat(target_.c_str(), &st) == 0;
+  if (replacing) {
     if (!S_ISREG(st.st_mode)) RunTimeError(kErrorAccessDenied, "create " + path);
     if (::access(target_.c_str(), W_OK) != 0) RunTimeError(OpenErrorCode(errno, path), "create " + path);
-    mode = st.st_mode & 07777;
   }
+  const mode_t mode = replacing ? st.st_mode & 07777 : 0644;
   auto [directory, name] = SplitPath(target_);
   for (unsigned attempt = 0;; ++attempt) {
     temporary_ = directory + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt);
@@ -254,7 +257,7 @@ void TextFileWriter::Create(const std::string& path) {
     if (errno != EEXIST || attempt == 100) RunTimeError(OpenErrorCode(errno, path), "create " + path);
   }
   SetPendingTemporary(temporary_);
-  if (mode != 0644) fchmod(fd_, mode);  // as the replaced file had it
+  if (replacing) fchmod(fd_, mode);  // as the replaced file had it, whatever the umask
 }
 
 void TextFileWriter::Write(std::string_view text) {

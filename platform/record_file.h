@@ -80,8 +80,9 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  // Starts the file. A name that cannot be created or written, or that names anything but
-  // a regular file, is the run-time error it would be to create it in place.
+  // Starts the file (giving up one started before and not closed). A name that cannot be
+  // created or written, or that names anything but a regular file, is the run-time error
+  // it would be to create it in place.
   void Create(const std::string& path);
   void Write(std::string_view text);
   // The text and CR LF.
@@ -91,6 +92,8 @@ class TextFileWriter {
 
  private:
   void Flush();
+  // Closes and removes the temporary file of an unfinished file.
+  void Abandon();
   int fd_ = -1;
   std::string path_;       // as given, for the error messages
   std::string target_;     // the file replaced: path_, or what a link there names
