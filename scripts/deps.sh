@@ -3,12 +3,8 @@
 # says what to install. Usage: scripts/deps.sh build|test|coverage
 set -u
 build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libncurses-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
-<<<<<<< HEAD
-test_packages="xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime clang libclang-rt-dev"
+test_packages="liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime clang libclang-rt-dev"
 coverage_packages="gcovr"
-=======
-test_packages="liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
->>>>>>> main
 
 wanted=$build_packages
 [ "${1:-build}" = test ] && wanted="$build_packages $test_packages"

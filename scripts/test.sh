@@ -3,10 +3,11 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer (GCC), and with clang's AddressSanitizer +
 # UndefinedBehaviorSanitizer with its float-cast and integer checks, where the fuzz
 # targets are built too and each runs a few seconds from its corpus (tests/fuzz/).
+# VORNA_JOBS sets how many builds and tests run at once (default: one per core).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VORNA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

@@ -88,8 +88,11 @@ FuzzBackend& Backend() {
 
 void Prepare() {
   if (!workDirectory.empty()) return;
+  // In memory where the system has it: the runs write files (the export) by the thousand.
   const char* temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/vorna-fuzz-XXXXXX";
+  std::string base = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  if (::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
+  std::string pattern = base + "/vorna-fuzz-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   workDirectory = pattern;
   std::atexit(RemoveWorkDirectory);
