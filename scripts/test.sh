@@ -9,17 +9,25 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 jobs=${VORNA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+# ctest names a skipped test but not the reason, which the test prints as "skipped: ...".
+show_skip_reasons() {
+  grep -h '^skipped: ' "$1/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/  /' || true
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+show_skip_reasons build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+show_skip_reasons build-asan
 
 cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVORNA_SANITIZE=ON -DVORNA_FUZZ=ON >/dev/null
 cmake --build build-clang -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-clang --output-on-failure -j "$jobs"
+show_skip_reasons build-clang

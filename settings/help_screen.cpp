@@ -45,7 +45,8 @@ constexpr std::string_view kPrompt = "Wcisnij enter aby przejść dalej..."_cp;
 // The sky map and the settings, written below the first part, which scrolls up.
 constexpr std::array<std::string_view, 16> kSecondPart = {
     "3.Mapa nieba - wyswietla mape nieba z zaznaczonymi gwiazdami podwojnymi. Mapa"_cp,
-    "  oparta jest na katalogach gwiazd BSC5 i SKY200. Mozna po niej nawigowac za po-"_cp,
+    // The map's stars are the Hipparcos catalogue's, known by their HD numbers.
+    "  oparta jest na katalogach gwiazd Hipparcos, HD. Mozna po niej nawigowac za po-"_cp,
     "  moca strzalek lub myszy. Jako podwojne (z dwoma poziomymi kreskami po bokach)"_cp,
     "  oznaczone sa gwiazdy z bazy programu. Po kliknieciu i zaznaczeniu takiej gwia-"_cp,
     "  zby mozna wcisnac Enter aby zobaczyc symulacje jej wygladu. Prawy klawisz my-"_cp,

@@ -14,49 +14,50 @@
 #include "platform/record_file.h"
 #include "search/search_criteria.h"
 #include "settings/observer_settings.h"
+#include "shell/format.h"
 #include "tools/datagen/catalogue_builder.h"
 #include "tools/datagen/map_builder.h"
+#include "tools/datagen/pair_magnitudes.h"
+#include "tools/datagen/showpieces.h"
 #include "tools/datagen/sky_regions.h"
 
 namespace vorna::datagen {
 namespace {
 
-// Well-known pairs and their published values (V magnitudes of the components,
-// separation in arc-seconds, position angle in degrees, the primary's HD number).
+// Well-known pairs and modern published measures of them, valid for the catalogue's
+// epoch: the separation (arc-seconds) and position angle (degrees) with where they come
+// from, the V magnitudes of the components and the primary's HD number.
 struct PublishedPair {
   std::string_view constellation, name, label;
   int hd;
   double mag1, mag2, separation;
   int positionAngle;
+  std::string_view source;
 };
 constexpr PublishedPair kPublishedPairs[] = {
-    // A 2.26; B 5.5 (the brighter star of gamma2, which is 4.84 with C); 9.6", 63 deg.
-    {"AND", "gam", "gamma And (Almach)", 12533, 2.26, 5.5, 9.6, 63},
-    // Hipparcos V of A and B; 34.6" (2020), 54 deg.
-    {"CYG", "bet", "beta Cyg (Albireo)", 183912, 3.05, 5.12, 34.6, 54},
-    // Mizar A and B; 14.4", 152 deg.
-    {"UMA", "zet", "zeta UMa (Mizar)", 116656, 2.27, 3.95, 14.4, 152},
-    // epsilon1 4.7 and 6.2, 2.6" at 350 deg (observing.skyhound.com).
-    {"LYR", "eps1", "epsilon1 Lyr", 173582, 4.7, 6.2, 2.6, 350},
-    // Castor A 1.93, B 2.97; 4.5" at 58 deg, the 2008.2 ephemeris of the pair's orbit.
-    {"GEM", "alf", "alpha Gem (Castor)", 60179, 1.93, 2.97, 4.5, 58},
-    // 2.28 and 3.51; 4.4", 125 deg.
-    {"LEO", "gam", "gamma Leo (Algieba)", 89484, 2.28, 3.51, 4.4, 125},
-    // 4.03 and 6.58; 30.7", 308 deg (2003).
-    {"CNC", "iot", "iota Cnc", 74739, 4.03, 6.58, 30.7, 308},
-    // 3.44 and 7.51; 13.2", 323 deg (2014).
-    {"CAS", "eta", "eta Cas (Achird)", 4614, 3.44, 7.51, 13.2, 323},
-    // 4.58 and 4.64; 7.6", 0 deg.
-    {"ARI", "gam", "gamma Ari (Mesarthim)", 11503, 4.58, 4.64, 7.6, 0},
-    // 2.89 and 5.61; 19.6", 230 deg.
-    {"CVN", "alf", "alpha CVn (Cor Caroli)", 112413, 2.89, 5.61, 19.6, 230},
+    {"CYG", "bet1", "beta Cyg (Albireo)", 183912, 3.05, 5.12, 34.6, 54, "2020; Hipparcos V"},
+    {"UMA", "zet", "zeta UMa (Mizar)", 116656, 2.27, 3.95, 14.4, 152, "WDS; Mizar A and B"},
+    // A 2.26; B 5.5, the brighter star of gamma2 (4.84 with C).
+    {"AND", "gam1", "gamma And (Almach)", 12533, 2.26, 5.5, 9.6, 63, "WDS"},
+    {"LYR", "eps1", "epsilon1 Lyr", 173582, 5.01, 6.10, 2.3, 344, "SAC note 2020; ORB6 V"},
+    {"LYR", "eps2", "epsilon2 Lyr", 173607, 5.25, 5.38, 2.4, 74, "SAC note 2020; ORB6 V"},
+    {"GEM", "alf", "alpha Gem (Castor)", 60179, 1.93, 2.97, 5.7, 48, "2027 ephemeris; ORB6 V"},
+    {"LEO", "gam1", "gamma Leo (Algieba)", 89484, 2.28, 3.51, 4.4, 125, "WDS"},
+    {"CNC", "iot", "iota Cnc", 74739, 4.03, 6.58, 30.7, 308, "2003"},
+    {"CAS", "eta", "eta Cas (Achird)", 4614, 3.44, 7.51, 13.2, 323, "2014"},
+    {"ARI", "gam1", "gamma Ari (Mesarthim)", 11503, 4.58, 4.64, 7.6, 0, "WDS"},
+    {"CVN", "alf2", "alpha CVn (Cor Caroli)", 112413, 2.89, 5.61, 19.6, 230, "WDS"},
+    {"VIR", "gam", "gamma Vir (Porrima)", 110379, 3.48, 3.53, 3.7, 350, "2027 ephemeris; ORB6 V"},
+    {"UMA", "xi", "xi UMa (Alula Australis)", 98231, 4.33, 4.80, 2.8, 131, "2027 ephemeris; ORB6 V"},
+    {"HER", "zet", "zeta Her", 150680, 2.95, 5.40, 1.5, 72, "2027 ephemeris; ORB6 V"},
+    {"OPH", "70", "70 Oph", 165341, 4.22, 6.20, 6.7, 116, "2027 ephemeris, SAC 6.7\" 118 for 2024; ORB6 V"},
+    {"CMA", "alf", "alpha CMa (Sirius)", 48915, -1.46, 8.5, 11.0, 55, "2027 ephemeris; ORB6 V"},
+    {"BOO", "eps", "epsilon Boo (Izar)", 129989, 2.37, 5.12, 2.852, 343, "Wikipedia, 2.852\" at 342.9"},
+    {"CYG", "61", "61 Cyg", 201091, 5.2, 6.1, 31.6, 152, "dibonsmith.com"},
+    {"CYG", "16", "16 Cyg", 186408, 6.0, 6.2, 39.1, 134, "WDS 2003, as G. Chaple gives it"},
+    {"CRB", "sig", "sigma CrB", 146361, 5.62, 6.49, 7.4, 239, "SAC note 2017; ORB6 V"},
+    {"PSC", "alf", "alpha Psc (Alrescha)", 12447, 4.10, 5.17, 1.7, 260, "SAC note 2016; ORB6 V"},
 };
-
-// Showpieces that must be in the catalogue, by constellation and name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kShowpieces = {{
-    {"CYG", "bet"}, {"UMA", "zet"}, {"AND", "gam"}, {"LYR", "eps1"}, {"LYR", "eps2"}, {"GEM", "alf"},
-    {"LEO", "gam"}, {"UMA", "xi"}, {"BOO", "eps"}, {"CVN", "alf"}, {"CNC", "iot"}, {"ORI", "bet"},
-}};
 
 // The HD number the main menu opens the map on.
 constexpr std::int32_t kMenuMapHd = 224677;
@@ -180,7 +181,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   std::vector<ObserverSettings> settings = ReadRecords<ObserverSettings>(kSettingsFileName);
   std::filesystem::current_path(previous);
 
-  c.Begin("doubles.dat: fields in range, grouped by constellation in table order, by RA within each");
+  c.Begin("doubles.dat: fields in range, inside the selection cut (showpieces aside), grouped by constellation in table order, by RA within each");
   int lastConstellation = -1;
   double lastRa = -1;
   for (const DoubleStarRecord& r : pairs) {
@@ -194,10 +195,13 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (r.name.empty() || r.name.size() > 4) c.Fail(PairLabel(r) + ": name of " + std::to_string(r.name.size()) + " characters");
     if (r.raHours < 0 || r.raHours > 23 || r.raMinutes > 59 || r.decDegrees < -90 || r.decDegrees > 90 || r.decMinutes > 59)
       c.Fail(PairLabel(r) + ": position out of range");
-    if (r.separation < kClosestSeparation - 1e-9 || r.separation > kWidestSeparation + 1e-9 ||
-        r.mag1 > kFaintestPrimary + 1e-9 || r.mag2 > kFaintestCompanion + 1e-9)
+    bool showpiece = std::any_of(std::begin(kShowpieces), std::end(kShowpieces), [&](const Showpiece& p) {
+      return r.constellation == p.constellation && r.name == p.name;
+    });
+    if (!showpiece && (r.separation < kClosestSeparation - 1e-9 || r.separation > kWidestSeparation + 1e-9 ||
+                       r.mag1 > kFaintestPrimary + 1e-9 || r.mag2 > kFaintestCompanion + 1e-9))
       c.Fail(PairLabel(r) + ": outside the selection cut");
-    if (r.positionAngle > 359 && r.positionAngle != kNoPositionAngle) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
+    if (r.positionAngle > 359) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
     if ((r.colourful != 0 && r.colourful != 1) || (r.multiple != 0 && r.multiple != 2) || (r.test != 0 && r.test != 3))
       c.Fail(PairLabel(r) + ": flag of another value than its own");
   }
@@ -255,7 +259,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (!mapDoubleOf.emplace(m.hd, &m).second) c.Fail("HD " + std::to_string(m.hd) + " twice");
     if (!catalogueHds.count(m.hd)) c.Fail("HD " + std::to_string(m.hd) + " is no catalogue pair");
     if (m.separation == 0) c.Fail("HD " + std::to_string(m.hd) + ": separation 0");
-    if (m.positionAngle > 359 && m.positionAngle != kNoPositionAngle) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
+    if (m.positionAngle > 359) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
     if (m.colourful > 1 || m.multiple > 1 || m.test > 1) c.Fail("HD " + std::to_string(m.hd) + ": flag other than 0 or 1");
     for (char ch : m.name) {
       if (ch < 32 || ch > 126) c.Fail("HD " + std::to_string(m.hd) + ": name byte " + std::to_string(ch));
@@ -292,41 +296,84 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   }
   c.Done();
 
+  // The list and the map show one star alike, except where Hipparcos measured a close
+  // pair as one star (its magnitude is then the pair's combined light) or where the
+  // generator kept SAC's value because Hipparcos's is more than a magnitude off.
+  int alike = 0, combined = 0, doubted = 0;
+  std::vector<std::string> unlike;
+  std::set<std::int32_t> compared;
+  for (const DoubleStarRecord& r : pairs) {
+    if (!compared.insert(r.hd).second || !zoneStar.count(r.hd)) continue;
+    double onMap = zoneStar[r.hd]->magnitude / 100.0;
+    double apart = std::fabs(r.mag1 - onMap);
+    bool close = std::any_of(pairs.begin(), pairs.end(), [&](const DoubleStarRecord& o) {
+      return o.hd == r.hd && o.separation < 2 * kHipparcosMergedSeparation && std::fabs(MagnitudeDifference(o)) < kNegligibleCompanion;
+    });
+    if (apart <= 0.1 + 1e-6) {
+      ++alike;
+    } else if (close) {
+      ++combined;
+    } else if (apart > kMagnitudeTrustLimit) {
+      ++doubted;
+    } else {
+      unlike.push_back(PairLabel(r) + ": " + FormatFixed(r.mag1, 2) + ", map " + FormatFixed(onMap, 2));
+    }
+  }
+  c.Begin("a primary's magnitude is its map star's within 0.1: " + std::to_string(alike) + " primaries; " +
+          std::to_string(combined) + " close pairs that Hipparcos measured as one star, " + std::to_string(doubted) +
+          " with Hipparcos more than " + FormatFixed(kMagnitudeTrustLimit, 1) + " off");
+  for (const std::string& u : unlike) c.Fail(u);
+  c.Done();
+
   c.Begin("the main menu's map star, HD " + std::to_string(kMenuMapHd) + ", is in zones 01..49");
   auto menu = zonesOfHd.find(kMenuMapHd);
   if (menu == zonesOfHd.end() || menu->second.front() == kZoneCount) c.Fail("not found");
   c.Done();
 
-  c.Begin("the showpieces are in the catalogue");
-  for (const auto& [constellation, name] : kShowpieces) {
-    bool found = std::any_of(pairs.begin(), pairs.end(),
-                             [&, constellation = constellation, name = name](const DoubleStarRecord& r) {
-                               return r.constellation == constellation && r.name == name;
-                             });
-    if (!found) c.Fail(std::string(constellation) + " " + std::string(name) + " missing");
+  c.Begin("the " + std::to_string(std::size(kShowpieces)) + " showpieces are in the catalogue, under their names and HD numbers");
+  for (const Showpiece& p : kShowpieces) {
+    bool found = std::any_of(pairs.begin(), pairs.end(), [&](const DoubleStarRecord& r) {
+      return r.constellation == p.constellation && r.name == p.name && r.hd == p.hd;
+    });
+    if (!found)
+      c.Fail(std::string(p.label) + ": no " + std::string(p.constellation) + " " + std::string(p.name) + " of HD " +
+             std::to_string(p.hd));
   }
   c.Done();
 
-  c.Begin("well-known pairs agree with published values (separation 10 %, PA 10 deg, magnitudes 0.3, HD)");
+  // The famous pairs, one line each, and how many agree in every value.
+  int agreeing = 0;
+  std::vector<std::string> table, disagreeing;
   for (const PublishedPair& p : kPublishedPairs) {
-    auto it = std::find_if(pairs.begin(), pairs.end(),
-                           [&](const DoubleStarRecord& r) { return r.constellation == p.constellation && r.name == p.name; });
+    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const DoubleStarRecord& r) {
+      return r.constellation == p.constellation && r.name == p.name && r.hd == p.hd;
+    });
     std::string label(p.label);
     if (it == pairs.end()) {
-      c.Fail(label + ": not found as " + std::string(p.constellation) + " " + std::string(p.name));
+      table.push_back("FAIL  " + label + ": no " + std::string(p.constellation) + " " + std::string(p.name));
+      disagreeing.push_back(label);
       continue;
     }
     const DoubleStarRecord& r = *it;
     double paDiff = std::fabs(static_cast<double>(r.positionAngle) - p.positionAngle);
     paDiff = std::min(paDiff, 360.0 - paDiff);
-    if (std::fabs(r.separation - p.separation) > 0.1 * p.separation + 1e-9)
-      c.Fail(label + ": separation " + std::to_string(static_cast<double>(r.separation)));
-    if (paDiff > 10.0) c.Fail(label + ": position angle " + std::to_string(r.positionAngle));
-    if (std::fabs(r.mag1 - p.mag1) > 0.3 + 1e-9) c.Fail(label + ": mag1 " + std::to_string(static_cast<double>(r.mag1)));
-    if (std::fabs(r.mag2 - p.mag2) > 0.3 + 1e-9) c.Fail(label + ": mag2 " + std::to_string(static_cast<double>(r.mag2)));
-    if (r.hd != p.hd) c.Fail(label + ": HD " + std::to_string(r.hd) + ", published " + std::to_string(p.hd));
+    bool ok = std::fabs(r.separation - p.separation) <= 0.1 * p.separation + 1e-9 && paDiff <= 10.0 &&
+              std::fabs(r.mag1 - p.mag1) <= 0.3 + 1e-9 && std::fabs(r.mag2 - p.mag2) <= 0.3 + 1e-9;
+    table.push_back(std::string(ok ? "ok    " : "FAIL  ") + label + ": " + FormatFixed(r.separation, 2) + "\" " +
+                    std::to_string(r.positionAngle) + " deg " + FormatFixed(r.mag1, 2) + "/" + FormatFixed(r.mag2, 2) +
+                    "; published " + FormatFixed(p.separation, 2) + "\" " + std::to_string(p.positionAngle) + " deg " +
+                    FormatFixed(p.mag1, 2) + "/" + FormatFixed(p.mag2, 2) + " (" + std::string(p.source) + ")");
+    if (ok) {
+      ++agreeing;
+    } else {
+      disagreeing.push_back(label);
+    }
   }
+  c.Begin("famous pairs within 10 % in separation, 10 deg in angle and 0.3 in both magnitudes of published measures: " +
+          std::to_string(agreeing) + " of " + std::to_string(std::size(kPublishedPairs)));
+  for (const std::string& d : disagreeing) c.Fail(d);
   c.Done();
+  for (const std::string& line : table) out << "        " << line << "\n";
 
   c.Begin("new/lines.dat: " + std::to_string(lines.size()) + " segments, ends on the sky, none longer than 60 deg");
   if (lines.size() < 600) c.Fail("too few segments for 88 figures");

@@ -70,9 +70,10 @@ std::vector<std::string> CompareDataFiles(const DataFiles& files, const std::str
   return differences;
 }
 
-DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem) {
+DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem,
+                            double epoch) {
   Sources sources = LoadSources(sourcesFolder);
-  Catalogue catalogue = BuildCatalogue(sources);
+  Catalogue catalogue = BuildCatalogue(sources, epoch);
   MapData map = BuildMap(sources, catalogue);
   report = sources.report;
   report.insert(report.end(), catalogue.report.begin(), catalogue.report.end());

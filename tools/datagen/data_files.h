@@ -23,8 +23,10 @@ void WriteDataFiles(const DataFiles& files, const std::string& folder);
 // The files of `folder` that differ from `files` or are missing, one message each.
 std::vector<std::string> CompareDataFiles(const DataFiles& files, const std::string& folder);
 
-// The whole generation: sources in, files and the summary lines out. `problem` tells why
-// the files must not be used (empty when they may).
-DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem);
+// The whole generation: sources in, files and the summary lines out, the orbital pairs'
+// measures computed for `epoch` (a Besselian year). `problem` tells why the files must not
+// be used (empty when they may).
+DataFiles GenerateDataFiles(const std::string& sourcesFolder, std::vector<std::string>& report, std::string& problem,
+                            double epoch = kMeasureEpoch);
 
 }  // namespace vorna::datagen

@@ -314,6 +314,7 @@ SourcePaths SourcePathsIn(const std::string& folder) {
   p.crossIds = folder + "/stellarium/cross-id.dat";
   p.nameFab = folder + "/stellarium/name.fab";
   p.extraName = folder + "/stellarium/extra_name.fab";
+  p.orbits = folder + "/orb6/orb6orbits.txt";
   return p;
 }
 
@@ -356,6 +357,9 @@ Sources LoadSources(const std::string& folder) {
   s.boundaries = ReadConstellationBoundaries(p.bounds);
   s.lines = ReadConstellationLines(p.lines);
   s.messier = ReadMessierObjects(p.messier);
+  s.orbits = ReadOrb6Orbits(p.orbits);
+  s.report.push_back("orbits: " + std::to_string(s.orbits.orbits.size()) + " with all seven elements (" +
+                     std::to_string(s.orbits.incomplete) + " rows without them left out)");
   return s;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/orbit_catalogue.h"
+
 namespace vorna::datagen {
 
 // One row of the SAC double star database (fence format), fields trimmed.
@@ -83,7 +85,7 @@ std::vector<MessierObject> ReadMessierObjects(const std::string& path);
 
 // The sources folder's files, by their place in it.
 struct SourcePaths {
-  std::string sac, stars, starnames, messier, lines, bounds, crossIds, nameFab, extraName;
+  std::string sac, stars, starnames, messier, lines, bounds, crossIds, nameFab, extraName, orbits;
 };
 SourcePaths SourcePathsIn(const std::string& folder);
 
@@ -101,6 +103,7 @@ struct Sources {
   std::vector<ConstellationBoundary> boundaries;
   std::vector<SkySegment> lines;
   std::vector<MessierObject> messier;
+  Orb6Catalogue orbits;
   std::vector<std::string> report;  // what loading noticed
 
   // The star with that HIP number, or nullptr.

@@ -1,9 +1,10 @@
 // vorna-datagen: makes every data file the program reads from the public catalogues in
 // the sources folder, and checks a data folder.
 //
-//   vorna-datagen [--sources DIR] [--out DIR]
+//   vorna-datagen [--sources DIR] [--out DIR] [--epoch YEAR]
 //       generates doubles.dat, settings.cfg and new/*.dat into DIR (default: data/ of
-//       the repository) and prints what it kept and dropped;
+//       the repository) and prints what it kept and dropped; the orbital pairs'
+//       separations and angles are those of YEAR (default 2027.0, the committed files');
 //   vorna-datagen --check [--data DIR]
 //       reads the files back through the program's readers and checks them;
 //   vorna-datagen --check-regeneration [--data DIR] [--sources DIR]
@@ -12,6 +13,7 @@
 //
 // The sources folder defaults to ../shared/data/sources beside the repository.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -26,7 +28,7 @@ namespace {
 constexpr int kSkipped = 77;
 
 int Usage() {
-  std::cerr << "usage: vorna-datagen [--sources DIR] [--out DIR]\n"
+  std::cerr << "usage: vorna-datagen [--sources DIR] [--out DIR] [--epoch YEAR]\n"
                "       vorna-datagen --check [--data DIR]\n"
                "       vorna-datagen --check-regeneration [--data DIR] [--sources DIR]\n";
   return 2;
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   std::string sources = repository + "/../shared/data/sources";
   std::string data = repository + "/data";
   enum class Mode { kGenerate, kCheck, kRegeneration } mode = Mode::kGenerate;
+  double epoch = vorna::datagen::kMeasureEpoch;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
       sources = argv[++i];
     } else if ((arg == "--out" || arg == "--data") && hasValue) {
       data = argv[++i];
+    } else if (arg == "--epoch" && hasValue) {
+      char* end = nullptr;
+      epoch = std::strtod(argv[++i], &end);
+      if (*end != '\0' || !(epoch > 1000 && epoch < 3000)) return Usage();
     } else {
       return Usage();
     }
@@ -63,7 +70,8 @@ int main(int argc, char** argv) {
     }
     if (!std::filesystem::is_directory(sources)) {
       if (mode == Mode::kRegeneration) {
-        std::cout << "skipped: no sources folder at " << sources << " (pass --sources DIR)\n";
+        std::cout << "skipped: no sources folder at " << sources
+                  << ", so no fresh run to compare with (pass --sources DIR; the test takes VORNA_DATA_SOURCES)\n";
         return kSkipped;
       }
       std::cerr << "vorna-datagen: no sources folder at " << sources << " (pass --sources DIR)\n";
@@ -71,7 +79,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> report;
     std::string problem;
-    vorna::datagen::DataFiles files = vorna::datagen::GenerateDataFiles(sources, report, problem);
+    vorna::datagen::DataFiles files = vorna::datagen::GenerateDataFiles(sources, report, problem, epoch);
     if (!problem.empty()) {
       for (const std::string& line : report) std::cerr << line << "\n";
       std::cerr << "vorna-datagen: " << problem << "\n";

@@ -4,12 +4,16 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+
+#include "catalogue/real6.h"
 
 namespace vorna::datagen {
 namespace {
@@ -24,6 +28,15 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// The byte offset of the catalogue record of a pair, by constellation and name.
+std::size_t RecordOf(const std::string& doubles, const std::string& constellation, const std::string& name) {
+  for (std::size_t at = 42; at + 42 <= doubles.size(); at += 42) {
+    if (doubles.substr(at + 1, 3) == constellation && doubles.substr(at + 5, doubles[at + 4]) == name) return at;
+  }
+  ADD_FAILURE() << "no " << constellation << " " << name;
+  return 42;
 }
 
 // A copy of the committed data folder, to be spoilt.
@@ -98,6 +111,37 @@ TEST_F(DataCheckTest, EachSpoilingIsCaughtByItsCheck) {
          WriteBytes(f / "new/02.dat", ReadBytes(f / "new/02.dat") + ReadBytes(f / "new/01.dat"));
        },
        "FAIL  zones: every star lies inside its zone's rectangle"},
+      {"a position angle of 999, no angle",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         d[42 + 35] = static_cast<char>(999 & 0xff);
+         d[42 + 36] = static_cast<char>(999 >> 8);
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  doubles.dat: fields in range"},
+      {"the Trapezium renamed",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         d[RecordOf(d, "ORI", "the1") + 8] = 'X';
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  the 18 showpieces are in the catalogue"},
+      {"gamma Vir at its 2000 separation",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         std::array<std::uint8_t, 6> sep = Real6(1.5).Bytes();
+         std::copy(sep.begin(), sep.end(), d.begin() + static_cast<std::ptrdiff_t>(RecordOf(d, "VIR", "gam") + 29));
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  famous pairs within 10 %"},
+      {"a primary's magnitude a magnitude off its map star's",
+       [](const fs::path& f) {
+         std::string d = ReadBytes(f / "doubles.dat");
+         std::array<std::uint8_t, 6> mag = Real6(5.0).Bytes();  // 61 Cyg A is 5.20, its B 32" away
+         std::copy(mag.begin(), mag.end(), d.begin() + static_cast<std::ptrdiff_t>(RecordOf(d, "CYG", "61") + 17));
+         WriteBytes(f / "doubles.dat", d);
+       },
+       "FAIL  a primary's magnitude is its map star's"},
       {"a star listed twice",
        [](const fs::path& f) {
          std::string z = ReadBytes(f / "new/03.dat");
