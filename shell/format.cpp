@@ -47,14 +47,13 @@ std::string FormatFixed(double value, int decimals) {
   double shown = std::floor(scaled);
   const double rest = scaled - shown;
   // Halves go away from zero. A value typed with a half in the next decimal (0.15, 2.45)
-  // is stored a little below or above it: within half a step of the 6-byte real it still
-  // counts as the half. Where that step is not far below the last decimal shown, a value
-  // close to a half is no longer a typed half, and the stored value is rounded as it is.
+  // is stored a little below or above it, and so is a difference of two stored values
+  // (8.5 - 4.55): within a millionth of a millionth of the value it still counts as the
+  // half. That is about a step of the 6-byte real; once its steps come near the thousandths
+  // of what is shown, a value that close to a half is no longer a typed half, and the
+  // stored value is rounded as it is.
   double slack = 0.0;
-  if (magnitude > 0.0) {
-    const double step = Real6Step(magnitude) * unit;
-    if (step < 0.1) slack = step / 2;
-  }
+  if (magnitude > 0.0 && Real6Step(magnitude) * unit < 1e-3) slack = magnitude * unit * 1e-12;
   if (rest >= 0.5 - slack) shown += 1.0;
   if (shown >= unit) {  // 9.96 to one decimal: the whole part takes the carry
     whole += 1.0;

@@ -53,6 +53,22 @@ TEST(FormatFixed, WritesAnyStoredRealWithOneDecimal) {
   }
 }
 
+// The lists' magnitude difference: two stored values that differ by a typed half.
+TEST(FormatFixed, ADifferenceOfStoredValuesRoundsAsTyped) {
+  struct Case {
+    double mag1, mag2;
+    const char* written;
+  };
+  const Case cases[] = {
+      {4.55, 8.5, "4.0"}, {8.5, 4.55, "-4.0"}, {4.25, 6.1, "1.9"}, {3.35, 9.2, "5.9"},
+      {6.45, 9.4, "3.0"}, {0.05, 0.1, "0.1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixed(static_cast<double>(Real6(c.mag2)) - static_cast<double>(Real6(c.mag1)), 1), c.written)
+        << c.mag2 << " - " << c.mag1;
+  }
+}
+
 TEST(FormatFixed, OtherNumbersOfDecimals) {
   EXPECT_EQ(FormatFixed(5.23, 2), "5.23");
   EXPECT_EQ(FormatFixed(-0.005, 2), "-0.01");
@@ -64,8 +80,8 @@ TEST(FormatFixed, OtherNumbersOfDecimals) {
 }
 
 // Random stored values of every exponent: the text is digits, a point and one digit; it
-// reads back within half a tenth (and half a step of the 6-byte real, which may stand for
-// a typed half), and a whole value reads back exactly.
+// reads back within half a tenth (and the slack that lets a stored value stand for a
+// typed half), and a whole value reads back exactly.
 TEST(FormatFixed, EveryExponentReadsBack) {
   std::mt19937_64 random(12);
   for (int exponent = -20; exponent <= 126; ++exponent) {
@@ -82,8 +98,7 @@ TEST(FormatFixed, EveryExponentReadsBack) {
       if (value == std::trunc(value)) {
         EXPECT_EQ(back, value) << text;
       } else {
-        const double halfStep = std::ldexp(1.0, std::ilogb(value) - 40);
-        EXPECT_LE(std::fabs(back - value), 0.05 + halfStep + std::fabs(value) * 1e-15) << text << " for " << value;
+        EXPECT_LE(std::fabs(back - value), 0.05 + std::fabs(value) * 1.001e-12) << text << " for " << value;
       }
     }
   }
