@@ -1,7 +1,8 @@
 // vorna-headless SCRIPT [OUTDIR]: the program driven by a script, for tests. Snapshots go
 // to OUTDIR (default: the current directory). Exit status: the program's own; 250 when the
-// script ran out while the program waited for input; 251 for a malformed script line (or
-// a script or snapshot that cannot be read or written); 252 for a runaway loop.
+// script ran out while the program waited for input; 251 for a malformed script line (an
+// idle of more polls than the runaway limit among them), or a script or snapshot that
+// cannot be read or written; 252 for a runaway loop.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -20,15 +21,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorna-headless: usage: vorna-headless SCRIPT [OUTDIR]\n");
     return vorna::kExitBadScript;
   }
+  struct stat st;
+  // A directory opens as a stream that reads nothing: refused like any unreadable script.
+  const bool isDirectory = stat(argv[1], &st) == 0 && S_ISDIR(st.st_mode);
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
+  if (in.is_open() && !isDirectory) text << in.rdbuf();
+  if (!in.is_open() || in.bad() || isDirectory) {
     std::fprintf(stderr, "vorna-headless: cannot read the script %s\n", argv[1]);
     return vorna::kExitBadScript;
   }
   std::string directory = argc == 3 ? argv[2] : ".";
-  struct stat st;
   if (stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     std::fprintf(stderr, "vorna-headless: %s is not a directory\n", directory.c_str());
     return vorna::kExitBadScript;

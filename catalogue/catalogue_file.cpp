@@ -14,6 +14,10 @@ void OpenCatalogue() { catalogueFile.Open(kCatalogueFileName, FileAccess::kRead)
 
 std::int32_t ReadCatalogueHeader() { return ReadCatalogueRecord(0).hd; }
 
+void RefuseEmptyCatalogue(std::int64_t pairCount) {
+  if (pairCount <= 0) RunTimeError(kErrorReadPastEnd, std::string("read ") + kCatalogueFileName);
+}
+
 DoubleStarRecord ReadCatalogueRecord(std::int64_t n) {
   catalogueFile.Seek(n);
   return ReadNextCatalogueRecord();

@@ -18,6 +18,9 @@ extern std::array<std::uint8_t, DoubleStarRecord::kSize> catalogueRecordBuffer;
 void OpenCatalogue();
 // Reads record 0 and returns N, the number of pairs, from its HD field.
 std::int32_t ReadCatalogueHeader();
+// A count of 0 or less (N as the caller reads it) does not describe a catalogue, which
+// holds pair 1 at least: the run-time error of a catalogue too short to read (100).
+void RefuseEmptyCatalogue(std::int64_t pairCount);
 // Reads record n (1..N) into the shared buffer and returns it decoded.
 DoubleStarRecord ReadCatalogueRecord(std::int64_t n);
 // Reads the record after the last one read.

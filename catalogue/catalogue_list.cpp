@@ -64,7 +64,8 @@ void MoveSelection(int step) {
 void ShowCatalogueList() {
   OpenCatalogue();
   pairCount = static_cast<std::int16_t>(ReadCatalogueHeader());
-  pageCount = pairCount > 0 ? (pairCount + kListPageRows - 1) / kListPageRows : 1;
+  RefuseEmptyCatalogue(pairCount);
+  pageCount = (pairCount + kListPageRows - 1) / kListPageRows;
   currentPage = 1;
   selectedPair = 1;
 

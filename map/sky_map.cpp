@@ -103,8 +103,7 @@ void ApplyKey() {
     }
   }
   if (key == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
-    ShowTelescopeView(PickedPairInView(), mapView.screenMaxY);
-    mapView.lastKey = 0;  // the map is redrawn below
+    ShowPickedPairInTelescope();  // leaves lastKey 0: the map is redrawn below
   }
 }
 
@@ -172,6 +171,11 @@ bool FindStarByHd(std::int32_t hd) {
   return false;
 }
 
+void ShowPickedPairInTelescope() {
+  ShowTelescopeView(PickedPairInView(), mapView.screenMaxY);
+  mapView.lastKey = 0;
+}
+
 void RedrawMap() {
   ClearDevice();
   DrawGrid();
@@ -194,8 +198,10 @@ void OpenSkyMap(std::int32_t hd) {
   mapView.lastKey = 0;
 
   if (FindStarByHd(hd)) {
-    mapView.centreRa = zoneRecordBuffer.ra;
-    mapView.centreDec = zoneRecordBuffer.dec;
+    // A star stored outside the sky (a damaged zone file) still gives a centre within
+    // it, as every other move of the map does: the drawing relies on that.
+    WrapCentreRa(zoneRecordBuffer.ra);
+    ClampCentreDec(zoneRecordBuffer.dec);
   } else {
     // The map opens where it was last and closes at the first mouse event, unless a
     // key comes first.

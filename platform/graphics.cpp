@@ -360,7 +360,8 @@ void FloodFill(int x, int y, int borderColour) {
   static std::vector<std::uint16_t> done(kGraphicsWidth * kGraphicsHeight);
   static std::uint16_t fillNumber = 0;
   static std::vector<std::pair<int, int>> seeds;
-  if (++fillNumber == 0) {
+  fillNumber = static_cast<std::uint16_t>(fillNumber + 1);  // after 65,535 fills it comes round to 0
+  if (fillNumber == 0) {
     std::fill(done.begin(), done.end(), 0);
     fillNumber = 1;
   }

@@ -63,6 +63,14 @@ class RecordFile {
   std::int64_t aheadFirst_ = 0;
 };
 
+// Removes the temporary file of a text file being written, if any. Safe in a signal
+// handler; the run-time error exit calls it.
+void RemovePendingTemporaryFile();
+
+// A text file replaced whole: the text goes to a temporary file beside it, which takes
+// the file's name only when Close has written all of it. Until then an existing file
+// of that name stays as it was; when the program ends early (a run-time error, a fatal
+// signal in the terminal) the temporary file is removed.
 class TextFileWriter {
  public:
   TextFileWriter() = default;
@@ -70,17 +78,24 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  // Creates the file or truncates an existing one.
+  // Starts the file (giving up one started before and not closed). A name that cannot be
+  // created or written, or that names anything but a regular file, is the run-time error
+  // it would be to create it in place.
   void Create(const std::string& path);
   void Write(std::string_view text);
   // The text and CR LF.
   void WriteLine(std::string_view text);
+  // Writes the rest and puts the file in place of any old one.
   void Close();
 
  private:
   void Flush();
+  // Closes and removes the temporary file of an unfinished file.
+  void Abandon();
   int fd_ = -1;
-  std::string path_;
+  std::string path_;       // as given, for the error messages
+  std::string target_;     // the file replaced: path_, or what a link there names
+  std::string temporary_;  // beside target_
   std::string pending_;
 };
 

@@ -52,8 +52,6 @@ double Join(const Parts& p) {
 
 }  // namespace
 
-const double Real6::kMax = std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
-
 Real6::Real6(double value) : value_(Join(Split(value))) {}
 
 Real6 Real6::Decode(const std::uint8_t* bytes) {

@@ -11,8 +11,9 @@ namespace vorna {
 class Real6 {
  public:
   static constexpr std::size_t kSize = 6;
-  // Largest magnitude the format holds: (2 - 2^-39) * 2^126.
-  static const double kMax;
+  // Largest magnitude the format holds: (2 - 2^-39) * 2^126. A constant, so that a real
+  // made while other files are still being initialised already sees it.
+  static constexpr double kMax = 0x1.FFFFFFFFFEp+126;
 
   constexpr Real6() = default;
   // Rounds to the nearest value the format holds (ties to even); values too small for

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, with apt-get when run as root; otherwise
-# says what to install. Usage: scripts/deps.sh build|test (build: the program; test: also
-# the tests, the benchmarks and the tools).
+# says what to install. Usage: scripts/deps.sh build|test|coverage (build: the program;
+# test: also the tests, the benchmarks and the tools; coverage: also the coverage report).
 set -u
 build_packages="g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev"
-test_packages="nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime"
+test_packages="nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev tzdata xvfb xfonts-base xdotool x11-apps x11-utils x11-xkb-utils tmux imagemagick libfaketime clang libclang-rt-dev"
+coverage_packages="gcovr"
 
 wanted=$build_packages
 [ "${1:-build}" = test ] && wanted="$build_packages $test_packages"
+[ "${1:-build}" = coverage ] && wanted="$build_packages $test_packages $coverage_packages"
 
 missing=""
 for p in $wanted; do

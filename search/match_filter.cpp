@@ -27,6 +27,7 @@ bool MeetsCriteria(const DoubleStarRecord& r, const SearchCriteria& c, const Pre
 void RunSearch() {
   OpenCatalogue();
   std::int32_t pairCount = ReadCatalogueHeader();
+  RefuseEmptyCatalogue(pairCount);
   PreparedVisibility visibility =
       PrepareVisibilityTest(searchCriteria, ZoneOffsetsAt(FormDateTime(searchCriteria)));
   matchList.entries.clear();

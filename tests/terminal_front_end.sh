@@ -4,6 +4,9 @@
 #   quit           the splash, the menu, the quit box, exit code 0
 #   runtime-error  the catalogue list without doubles.dat: the run-time error exit, its
 #                  message on the restored terminal
+#   suspend        started from an interactive shell: Ctrl-Z gives the terminal back and
+#                  stops the program (it does not spin); fg takes the terminal again and
+#                  redraws the menu, which then works as before
 set -u
 vorna=$1
 mode=${2:-quit}
@@ -15,8 +18,16 @@ cleanup() { tmux kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 # No display: the program must take the terminal.
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \$? > '$work/exit'; sleep 60"
+if [ "$mode" = suspend ]; then
+  # Job control needs an interactive shell: the program runs as its job.
+  tmux new-session -d -s "$session" -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile -i"
+  # The program is the job itself (env replaces itself with it); its exit status is
+  # asked for once it has ended, since a list would go on when the job stops.
+  tmux send-keys -t "$session" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'" Enter
+else
+  tmux new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \$? > '$work/exit'; sleep 60"
+fi
 
 wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at the most)
   for _ in $(seq 100); do
@@ -47,6 +58,30 @@ if [ "$mode" = runtime-error ]; then
   exit 0
 fi
 
+if [ "$mode" = suspend ]; then
+  shell=$(tmux display -p -t "$session" '#{pane_pid}')
+  program=$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -1)
+  [ -n "$program" ] || { echo "the program's process was not found"; exit 1; }
+  state() { awk '{print $3}' "/proc/$program/stat" 2>/dev/null; }
+  keys C-z
+  for _ in $(seq 50); do [ "$(state)" = T ] && break; sleep 0.1; done
+  [ "$(state)" = T ] || { echo "Ctrl-Z did not stop the program (state $(state))"; exit 1; }
+  wait_for "Stopped"
+  if tmux capture-pane -p -t "$session" | grep -qF "Koniec"; then
+    echo "the menu is still on the terminal while the program is stopped"
+    exit 1
+  fi
+  sleep 0.5
+  [ "$(state)" = T ] || { echo "the stopped program ran again by itself (state $(state))"; exit 1; }
+  tmux send-keys -t "$session" fg Enter
+  wait_for "Koniec"
+  ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
+  before=$(ticks)
+  sleep 1
+  # A waiting program sleeps: well under half a second of processor time in a second.
+  [ $(( $(ticks) - before )) -lt 50 ] || { echo "the continued program spins"; exit 1; }
+fi
+
 keys Down Down Down Down Down Enter
 wait_for "Czy na pewno chcesz zakończyć?"
 keys Right Enter
@@ -57,6 +92,10 @@ done
 keys Down Down Down Down Down Enter
 wait_for "[TAK]"
 keys Enter
+if [ "$mode" = suspend ]; then
+  for _ in $(seq 100); do [ -e "/proc/$program" ] || break; sleep 0.1; done
+  tmux send-keys -t "$session" "echo \$? > '$work/exit'" Enter
+fi
 for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
 [ -s "$work/exit" ] || { echo "the program did not end"; exit 1; }
 code=$(cat "$work/exit")

@@ -7,9 +7,11 @@
 namespace vorna {
 
 std::string FormatInt(std::int64_t value);
-// Exactly `decimals` decimals, halves rounded away from zero, no padding ("4.0", "-0.5").
+// Exactly `decimals` decimals, halves rounded away from zero, no padding ("4.0", "-0.5"),
+// the whole part in full however large.
 std::string FormatFixed(double value, int decimals);
-// Round to the nearest whole number, halves away from zero.
+// Round to the nearest whole number, halves away from zero; beyond the range of the
+// result, the nearest value it holds (NaN gives 0).
 std::int64_t RoundHalfAway(double value);
 
 }  // namespace vorna

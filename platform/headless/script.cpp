@@ -129,8 +129,8 @@ std::string ParseLine(std::string_view text, ScriptCommand& command) {
   }
   if (verb == "idle") {
     command.kind = ScriptCommand::Kind::kIdle;
-    if (tokens.size() != 2 || !ParseNumber<std::uint64_t>(tokens[1], 0, UINT64_MAX, command.polls)) {
-      return "idle needs a number of polls";
+    if (tokens.size() != 2 || !ParseNumber<std::uint64_t>(tokens[1], 0, kRunawayPolls, command.polls)) {
+      return "idle needs a number of polls from 0 to " + std::to_string(kRunawayPolls);
     }
     return {};
   }

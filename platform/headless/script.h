@@ -10,6 +10,10 @@
 
 namespace vorna {
 
+// Mouse reads in a row without an empty poll that count as a runaway loop; also the
+// longest idle a script may ask for, so that no script waits for ever.
+inline constexpr std::uint64_t kRunawayPolls = 1'000'000;
+
 struct ScriptCommand {
   enum class Kind { kKeys, kMouse, kClick, kIdle, kClock, kSnap, kZone };
   Kind kind = Kind::kKeys;

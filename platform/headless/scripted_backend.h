@@ -26,8 +26,6 @@ namespace vorna {
 inline constexpr int kExitScriptEnded = 250;
 inline constexpr int kExitBadScript = 251;
 inline constexpr int kExitRunaway = 252;
-// Mouse reads in a row without an empty poll that count as a runaway loop.
-inline constexpr std::uint64_t kRunawayPolls = 1'000'000;
 
 class ScriptedBackend : public Backend {
  public:

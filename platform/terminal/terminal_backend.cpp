@@ -15,6 +15,7 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/record_file.h"
 #include "platform/terminal/terminal_input.h"
 
 namespace vorna {
@@ -66,20 +67,50 @@ void TakeTerminal() {
 }
 
 void OnFatalSignal(int signal) {
+  RemovePendingTemporaryFile();  // a list export cut short leaves the old list alone
   GiveTerminalBack();
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
 
+// Ctrl-Z: give the terminal back and stop. SIGTSTP is blocked while its handler runs,
+// so the default action is raised with it unblocked, and the process stops right there;
+// once continued the handler is put back and the terminal taken again. (In a process
+// group that no shell controls the system ignores the stop, and the terminal is taken
+// again at once.) When the program runs under a script, the shell may see the job stop
+// and take the terminal before the program has given it back: setting the terminal then
+// stops the program (SIGTTOU) until the job is continued, and that was the stop.
+volatile std::sig_atomic_t continuedSinceSuspend = 0;
+
 void OnSuspend(int) {
   int saved = errno;
   bool taken = terminalTaken;
+  continuedSinceSuspend = 0;
   GiveTerminalBack();
-  std::signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  // Continued.
-  std::signal(SIGTSTP, OnSuspend);
+  if (!continuedSinceSuspend) {
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction handler {};
+    sigaction(SIGTSTP, &stop, &handler);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+    raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &suspend, nullptr);
+    sigaction(SIGTSTP, &handler, nullptr);
+  }
   if (taken) TakeTerminal();
+  errno = saved;
+}
+
+// Continued after a stop that was not Ctrl-Z (SIGSTOP): the shell may have changed the
+// terminal meanwhile, so it is taken again and the screen redrawn.
+void OnContinue(int) {
+  int saved = errno;
+  continuedSinceSuspend = 1;
+  if (terminalTaken) TakeTerminal();
   errno = saved;
 }
 
@@ -90,6 +121,7 @@ void InstallSignalHandlers() {
     std::signal(signal, OnFatalSignal);
   }
   std::signal(SIGTSTP, OnSuspend);
+  std::signal(SIGCONT, OnContinue);
   std::signal(SIGWINCH, OnResize);
 }
 
@@ -131,18 +163,7 @@ class TerminalBackend : public Backend {
 
   MouseStatus ReadMouse() override {
     ReadInput(0);
-    const TerminalMouse& mouse = decoder_.mouse;
-    MouseStatus status;
-    if (Display().mode == DisplayMode::kGraphics) {
-      status.x = static_cast<std::uint16_t>(std::min((mouse.column - 1) * 8 + 4, kGraphicsWidth - 1));
-      status.y = static_cast<std::uint16_t>(
-          std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
-    } else {
-      status.x = static_cast<std::uint16_t>(std::min(mouse.column, kTextColumns) * 8 - 8);
-      status.y = static_cast<std::uint16_t>(std::min(mouse.row, kTextRows) * 8 - 8);
-    }
-    status.buttons = mouse.buttons;
-    return status;
+    return DriverMouseStatus(decoder_.mouse, Display().mode);
   }
 
   void Delay(unsigned milliseconds) override {

@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -145,8 +146,8 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   if (numbers.size() != 3) return;
   int code = numbers[0];
   if (code & 64) return;  // the wheel
-  mouse.column = numbers[1] < 1 ? 1 : numbers[1];
-  mouse.row = numbers[2] < 1 ? 1 : numbers[2];
+  mouse.column = std::clamp(numbers[1], 1, kMostReportedCell);
+  mouse.row = std::clamp(numbers[2], 1, kMostReportedCell);
   mouse.reported = true;
   static constexpr std::uint16_t kBit[] = {1, 4, 2, 0};  // left, middle, right, none
   std::uint16_t bit = kBit[code & 3];
@@ -155,6 +156,20 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   } else if ((code & 32) == 0 || bit != 0) {
     mouse.buttons |= bit;  // a press, or a drag with the button down
   }
+}
+
+MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode) {
+  MouseStatus status;
+  if (mode == DisplayMode::kGraphics) {
+    status.x = static_cast<std::uint16_t>(std::min((mouse.column - 1) * 8 + 4, kGraphicsWidth - 1));
+    status.y = static_cast<std::uint16_t>(
+        std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
+  } else {
+    status.x = static_cast<std::uint16_t>(std::min(mouse.column, kTextColumns) * 8 - 8);
+    status.y = static_cast<std::uint16_t>(std::min(mouse.row, kTextRows) * 8 - 8);
+  }
+  status.buttons = mouse.buttons;
+  return status;
 }
 
 }  // namespace vorna

@@ -9,7 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backend.h"
+#include "platform/display.h"
+
 namespace vorna {
+
+// Reports name cells up to this column and row; a larger number (which no terminal sends
+// for a real position) counts as this.
+inline constexpr int kMostReportedCell = 9999;
 
 struct TerminalMouse {
   int column = 1;  // 1-based cell of the last report
@@ -35,5 +42,10 @@ class TerminalInputDecoder {
   void DecodeMouse(std::string_view parameters, bool release);
   std::string pending_;
 };
+
+// What the mouse driver reads for the last report: in text mode the cell on the driver's
+// 640 x 200 grid, in graphics mode the pixel at the middle of the cell's part of the
+// screen. Cells beyond the screen read as its last column or row.
+MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode);
 
 }  // namespace vorna

@@ -108,9 +108,12 @@ zone_line=$(grep -m1 '^zone ' "$case_dir/steps" || true)
 prepare_dir "$work/window"
 # The clock stands at the headless run's time. (A sanitizer build must not insist on
 # coming first in the preload list, where the clock library stands, and its leak check
-# at exit hangs up on it; the headless runs check the program for leaks.)
+# at exit hangs up on it; the headless runs check the program for leaks. Clang's
+# allocator reads the clock while it holds its lock, and the clock library, reading a
+# zone file, allocates: it must not time its returns of memory.)
 (cd "$work/window" && exec env TZ="$zone" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1" \
   "$vorna" >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
 

@@ -16,7 +16,8 @@ namespace {
 struct Columns {
   int first, last;
 };
-constexpr Columns kPosition{1, 18}, kWds{20, 29}, kDiscoverer{31, 37}, kComponents{38, 44}, kHd{52, 57},
+[[maybe_unused]] constexpr Columns kPosition{1, 18};  // not read: the WDS number names the pair
+constexpr Columns kWds{20, 29}, kDiscoverer{31, 37}, kComponents{38, 44}, kHd{52, 57},
     kHip{59, 64}, kMag1{66, 72}, kMag2{73, 79}, kPeriod{82, 92}, kPeriodUnit{93, 93}, kAxis{106, 114},
     kAxisUnit{115, 115}, kInclination{126, 133}, kNode{144, 151}, kPeriastron{163, 174}, kPeriastronUnit{175, 175},
     kEccentricity{188, 195}, kArgument{206, 213}, kGrade{234, 234}, kReference{238, 245};

@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/unit/catalogue/make_pair.h"
 #include "ui/input.h"
 
@@ -102,6 +103,29 @@ TEST_F(MatchListExport, ReplacesAnOldFileAndShowsTheProgressScreen) {
   EXPECT_EQ(Row(2), std::string(75, '\xDB') + std::string(5, ' '));
   EXPECT_EQ(Row(3), std::string("Lista zapisana w pliku lista.txt") + std::string(48, ' '));
   EXPECT_TRUE(Display().PointerShown());
+}
+
+using MatchListExportDeathTest = MatchListExport;
+
+
+// A disk that fills up in the middle of the export: the run-time error as ever, the old
+// list untouched and no partial file left beside it.
+TEST_F(MatchListExportDeathTest, AFullDiskKeepsTheOldList) {
+  const std::string old = "the list saved before\r\n";
+  std::ofstream(kExportFileName) << old;
+  const std::vector<DoubleStarRecord> many(200, kMatches[0]);  // about 16 kB
+  EXPECT_EXIT(
+      {
+        LimitFileSize(8192);  // room for the death test's record of standard error
+        Export(many, true);
+      },
+      testing::ExitedWithCode(101), "^Runtime error 101 at write lista.txt\\.\n$");
+  std::ifstream in(kExportFileName, std::ios::binary);
+  const std::string now(std::istreambuf_iterator<char>(in), {});
+  EXPECT_TRUE(now == old) << "lista.txt now holds " << now.size() << " bytes";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{kExportFileName});
 }
 
 }  // namespace

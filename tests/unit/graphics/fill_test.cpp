@@ -57,6 +57,27 @@ TEST_F(FillTest, FloodFillDoesNotLeakThroughDiagonalSteps) {
   }
 }
 
+// The fill marks what it has done with its own number, which comes round after 65,535
+// fills: the fills after that still fill all of their area, and only that.
+TEST_F(FillTest, FloodFillsKeepWorkingWhenTheirNumberComesRound) {
+  SetColor(15);
+  Rectangle(0, 0, 4, 4);
+  Rectangle(10, 0, 14, 4);
+  for (int i = 0; i < 70000; ++i) {
+    SetFillStyle(kSolidFill, 1 + i % 2);
+    FloodFill(2, 2, 15);
+    SetFillStyle(kSolidFill, 2 - i % 2);
+    FloodFill(12, 2, 15);
+    if (i >= 65530 && i <= 65540) {  // either side of the wrap: nine pixels of each colour
+      ASSERT_EQ(GetPixel(2, 2), 1 + i % 2) << i;
+      ASSERT_EQ(GetPixel(12, 2), 2 - i % 2) << i;
+      ASSERT_EQ(CountColour(1), 9u) << i;
+      ASSERT_EQ(CountColour(2), 9u) << i;
+      ASSERT_EQ(CountColour(15), 32u) << i;
+    }
+  }
+}
+
 TEST_F(FillTest, FloodFillStopsAtTheBorderColourOnly) {
   SetColor(4);
   Rectangle(10, 10, 50, 50);

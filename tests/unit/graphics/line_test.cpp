@@ -92,7 +92,7 @@ TEST_F(LineTest, LinesReachingPastTheEdgesLightWhatTheWholeLineWouldLight) {
   // A fixed spread of lines with ends up to a few thousand pixels outside the screen.
   std::uint32_t seed = 12345;
   auto next = [&seed](int low, int high) {
-    seed = seed * 1103515245u + 12345u;
+    seed = static_cast<std::uint32_t>((std::uint64_t{seed} * 1103515245u + 12345u) & 0xFFFFFFFFu);
     return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
   };
   for (int i = 0; i < 150; ++i) {

@@ -80,6 +80,7 @@ TEST(HeadlessScript, MalformedLinesAreNamed) {
       "clock 2024-01-01 24:00:00", "clock 2024-01-01 10:00:00.5", "clock 2024-1-1",  "snap",
       "snap a/b",    "snap a b",      "type 中",            "key €",
       "zone",        "zone Mars/Olympus_Mons", "zone Europe/Warsaw UTC", "zone ../zoneinfo/UTC",
+      "idle 1000001", "idle 18446744073709551615", "idle 99999999999999999999",  // it would run for ever
   };
   for (const char* line : bad) {
     std::vector<ScriptCommand> commands;

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/record_file.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vorna {
 namespace {
@@ -43,10 +44,17 @@ TEST(RunTimeErrorDeathTest, MissingFileIsErrorTwo) {
       testing::ExitedWithCode(2), "^Runtime error 2 at open no-such-file.dat\\.\n$");
 }
 
+// The largest file while a full disk is tried; room for the death test's own record of
+// standard error.
+constexpr rlim_t kFileSizeLimit = 4096;
+
 // Each kind of failure gives its DOS error number and names the operation and the file.
+// Data files are regular files: a directory, a FIFO (which would block the open) or a
+// device (which never ends) is refused at once.
 TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
   const std::string dir = testing::TempDir() + "/run-time-errors";
   std::filesystem::create_directories(dir);
+  mkfifo((dir + "/fifo").c_str(), 0644);
   std::ofstream(dir + "/ten.dat") << "0123456789";
   std::ofstream(dir + "/read-only.dat") << "x";
   chmod((dir + "/read-only.dat").c_str(), 0444);
@@ -68,21 +76,31 @@ TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
          file.Read(record);
        },
        100, "read " + dir + "/ten.dat"},
+      {[&] { RecordFile(4).Open(dir + "/fifo"); }, 5, "open " + dir + "/fifo"},
+      {[&] { RecordFile(4).Open(dir + "/fifo", FileAccess::kReadWrite); }, 5, "open " + dir + "/fifo"},
+      {[&] { RecordFile(4).Open("/dev/zero"); }, 5, "open /dev/zero"},
+      {[&] { RecordFile(4).Open("/dev/full", FileAccess::kReadWrite); }, 5, "open /dev/full"},
       {[&] {
          RecordFile file(4);
-         file.Open("/dev/full", FileAccess::kReadWrite);
+         file.Open(dir + "/ten.dat", FileAccess::kReadWrite);
+         LimitFileSize(kFileSizeLimit);
+         file.Seek(kFileSizeLimit / 4);  // the record just past the limit
          file.Write("abcd");
        },
-       101, "write /dev/full"},
+       101, "write " + dir + "/ten.dat"},
       {[&] { TextFileWriter().Create(dir + "/none/lista.txt"); }, 3, "create " + dir + "/none/lista.txt"},
       {[&] { TextFileWriter().Create(dir + "/read-only.dat"); }, 5, "create " + dir + "/read-only.dat"},
+      {[&] { TextFileWriter().Create(dir); }, 5, "create " + dir},
+      {[&] { TextFileWriter().Create(dir + "/fifo"); }, 5, "create " + dir + "/fifo"},
+      {[&] { TextFileWriter().Create("/dev/full"); }, 5, "create /dev/full"},
       {[&] {
          TextFileWriter file;
-         file.Create("/dev/full");
-         file.WriteLine("a line");
+         file.Create(dir + "/lista.txt");
+         LimitFileSize(kFileSizeLimit);
+         file.WriteLine(std::string(2 * kFileSizeLimit, 'x'));
          file.Close();
        },
-       101, "write /dev/full"},
+       101, "write " + dir + "/lista.txt"},
   };
   for (const Case& c : cases) {
     EXPECT_EXIT(c.action(), testing::ExitedWithCode(c.code),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "ui/format.h"
 
@@ -46,6 +47,14 @@ TEST(Real6, EveryOneDecimalValueRoundTripsAndPrintsBack) {
     Real6 negative(-value);
     EXPECT_EQ(static_cast<double>(Real6::Decode(negative.Bytes().data())), -static_cast<double>(stored));
   }
+}
+
+// A value just below a power of two rounds up to it: the mantissa's carry goes into the
+// exponent.
+TEST(Real6, RoundingCarriesIntoTheExponent) {
+  EXPECT_EQ(Real6(std::nextafter(2.0, 0.0)).Bytes(), (Bytes{0x82, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Real6(-std::nextafter(0.5, 0.0)).Bytes(), (Bytes{0x80, 0, 0, 0, 0, 0x80}));
+  EXPECT_EQ(static_cast<double>(Real6(std::nextafter(Real6::kMax, 0.0))), Real6::kMax);
 }
 
 TEST(Real6, SaturatesAndUnderflows) {

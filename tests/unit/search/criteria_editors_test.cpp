@@ -81,7 +81,7 @@ class EditorTest : public testing::Test {
 
 using namespace std::string_literals;
 
-const std::string kWrongValue(std::string("    Nieprawidłowa wartość!    "_cp));
+constexpr std::string_view kWrongValue = "    Nieprawidłowa wartość!    "_cp;
 std::string Bound(std::string_view bound) {
   return std::string("    Wprowadź wartość "_cp) + std::string(bound) + "     ";
 }

@@ -41,7 +41,8 @@ void PrepareField(const std::vector<int>& keys) {
 std::string FieldText() {
   std::string text;
   for (int c = kFieldColumn; c < kFieldColumn + kFieldWidth; ++c) text += static_cast<char>(Display().Cell(c, kFieldRow).character);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
 struct Case {

@@ -1,0 +1,206 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "catalogue/catalogue_file.h"
+#include "map/map_layers.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/key_buffer.h"
+#include "platform/text_screen.h"
+#include "search/search_criteria.h"
+#include "search/search_form.h"
+#include "search/search_screen.h"
+#include "settings/observer_settings.h"
+#include "shell/program.h"
+#include "ui/input.h"
+#include "ui/program_state.h"
+
+namespace vorna::fuzz {
+namespace {
+
+// The program polls this many times in a row without an event to apply (a screen that
+// waits for a key when none is left, or a runaway loop): the run is over.
+constexpr std::uint64_t kMostIdlePolls = 2000;
+constexpr std::uint64_t kMostMouseReads = 100000;
+
+std::filesystem::path workDirectory;
+std::map<std::string, std::string> deliveredFiles;  // relative path -> bytes
+std::vector<std::string> changedFiles;
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteWhole(const std::string& path, const char* data, std::size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(data, static_cast<std::streamsize>(size));
+}
+
+void RemoveWorkDirectory() {
+  std::error_code ignored;
+  std::filesystem::current_path("/", ignored);
+  std::filesystem::remove_all(workDirectory, ignored);
+}
+
+}  // namespace
+
+void FuzzBackend::Play(std::vector<Event> events) {
+  events_.assign(events.begin(), events.end());
+  mouse_ = MouseStatus{};
+  emptyPolls_ = 0;
+  readsSincePoll_ = 0;
+}
+
+void FuzzBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool) {
+  readsSincePoll_ = 0;
+  if (events_.empty()) {
+    if (++emptyPolls_ > kMostIdlePolls) throw ProgramEnded{};
+    return;
+  }
+  emptyPolls_ = 0;
+  const Event event = events_.front();
+  events_.pop_front();
+  if (event.mouse) {
+    mouse_ = event.status;
+  } else {
+    keys.push_back(event.key);
+  }
+}
+
+MouseStatus FuzzBackend::ReadMouse() {
+  if (++readsSincePoll_ > kMostMouseReads) throw ProgramEnded{};
+  return mouse_;
+}
+
+FuzzBackend& Backend() {
+  static FuzzBackend backend;
+  return backend;
+}
+
+void Prepare() {
+  if (!workDirectory.empty()) return;
+  // In memory where the system has it: the runs write files (the export) by the thousand.
+  const char* temporary = std::getenv("TMPDIR");
+  std::string base = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  if (::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
+  std::string pattern = base + "/vorna-fuzz-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  workDirectory = pattern;
+  std::atexit(RemoveWorkDirectory);
+  const std::filesystem::path data = VORNA_DATA_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (!entry.is_regular_file()) continue;
+    deliveredFiles[std::filesystem::relative(entry.path(), data).string()] = ReadWhole(entry.path());
+  }
+  std::filesystem::create_directories(workDirectory / "new");
+  std::filesystem::current_path(workDirectory);
+  for (const auto& [path, bytes] : deliveredFiles) WriteWhole(path, bytes.data(), bytes.size());
+  InstallBackend(&Backend());
+}
+
+void ResetProgram() {
+  Prepare();
+  for (const std::string& path : changedFiles) {
+    auto delivered = deliveredFiles.find(path);
+    if (delivered == deliveredFiles.end()) {
+      std::filesystem::remove(path);
+    } else {
+      WriteWhole(path, delivered->second.data(), delivered->second.size());
+    }
+  }
+  changedFiles.clear();
+  std::error_code ignored;
+  std::filesystem::remove("lista.txt", ignored);
+  ResetProgramState();
+}
+
+void ResetProgramState() {
+  CloseCatalogue();
+  KeyBuffer().clear();
+  if (Display().mode == DisplayMode::kGraphics) CloseGraph();
+  Display() = DisplayState{};
+  SetTextColour(7);
+  SetBackground(0);
+  inputState = InputState{};
+  mapView = MapView{};
+  zoneRecordBuffer = markedStar = pickedStar = StarZoneRecord{};
+  pickedPair = MapDoubleRecord{};
+  searchCriteria = SearchCriteria{};
+  formFocus = FormFocus{};
+  observerSettings = ObserverSettings{};
+  searchFirstUse = true;
+  returnToMenu = false;
+  menuSelection = 1;
+  quitChoice = false;
+  Backend().Play({});
+}
+
+void KeepDataFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  Prepare();
+  deliveredFiles[path].assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void WriteDataFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  changedFiles.push_back(path);
+}
+
+std::vector<Event> EventsFrom(std::span<const std::uint8_t> bytes) {
+  std::vector<Event> events;
+  InputReader in(bytes.data(), bytes.size());
+  while (!in.Rest().empty()) {
+    const auto code = in.Take<std::uint8_t>();
+    if (code != 0xFF) {
+      events.push_back(Key(code));
+      continue;
+    }
+    const auto x = in.Take<std::uint16_t>();
+    const auto y = in.Take<std::uint16_t>();
+    events.push_back(Mouse(x, y, in.Take<std::uint8_t>()));
+  }
+  return events;
+}
+
+void OpenMapView(InputReader& in) {
+  InitGraph(kDriverVga, kModeVgaHi, "");
+  mapView.screenMaxX = static_cast<std::int16_t>(GetMaxX());
+  mapView.screenMaxY = static_cast<std::int16_t>(GetMaxY());
+  BuildMarkerSprite();
+  BuildPointerSprite();
+  // The map keeps its centre within the sky: 0..36,000,000 and -9,000,000..9,000,000.
+  mapView.centreRa = static_cast<std::int32_t>(in.Take<std::uint32_t>() % 36000001);
+  mapView.centreDec = static_cast<std::int32_t>(in.Take<std::uint32_t>() % 18000001) - 9000000;
+  // '+' multiplies the scale by 1.5, '-' by 0.75, from 10 at the opening.
+  const int zoomsIn = in.Take<std::uint8_t>() % 128;
+  const int zoomsOut = in.Take<std::uint8_t>() % 128;
+  mapView.scale = 10.0 * std::pow(1.5, zoomsIn) * std::pow(0.75, zoomsOut);
+  mapView.limitMag = in.Take<std::int16_t>();
+  mapView.labelThreshold = in.Take<std::uint16_t>();
+  const auto switches = in.Take<std::uint8_t>();
+  mapView.showStarLabels = (switches & 1) != 0;
+  mapView.showLines = (switches & 2) != 0;
+  mapView.showDeepSky = (switches & 4) != 0;
+  mapView.showDeepSkyLabels = (switches & 8) != 0;
+  mapView.showInfo = (switches & 16) != 0;
+}
+
+std::span<const std::uint8_t> InputReader::TakeBytes(std::size_t count) {
+  count = std::min(count, size_ - pos_);
+  std::span<const std::uint8_t> taken(data_ + pos_, count);
+  pos_ += count;
+  return taken;
+}
+
+}  // namespace vorna::fuzz

@@ -1,0 +1,28 @@
+// The terminal's input decoder: any bytes as the terminal sends them, cut into reads at
+// points taken from the input, each read decoded as the terminal front end does (an
+// incomplete sequence waits, and after a pause a lone Esc counts as the key); the mouse
+// as the driver reads it in both modes.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "platform/terminal/terminal_input.h"
+#include "tests/fuzz/fuzz_support.h"
+
+using namespace vorna;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::InputReader in(data, size);
+  TerminalInputDecoder decoder;
+  std::deque<std::uint8_t> keys;
+  while (!in.Rest().empty()) {
+    const auto step = in.Take<std::uint8_t>();
+    const auto chunk = in.TakeBytes(step & 0x3F);
+    decoder.Feed(std::string_view(reinterpret_cast<const char*>(chunk.data()), chunk.size()));
+    decoder.Decode(keys, (step & 0x40) != 0);
+    DriverMouseStatus(decoder.mouse, (step & 0x80) != 0 ? DisplayMode::kGraphics : DisplayMode::kText);
+  }
+  decoder.Decode(keys, true);
+  return 0;
+}
