@@ -71,22 +71,22 @@ void ShowCatalogueList() {
 
   for (;;) {
     DrawPage();
-    std::uint8_t key = 32;
+    std::uint8_t key = kSpaceAsNoKey;
     do {
       WaitForListEvent();
       key = inputState.keyCode;
-      if (key == 80 && selectedPair < pairCount) MoveSelection(+1);
-      if (key == 72 && selectedPair > 1) MoveSelection(-1);
+      if (key == scan::kDown && selectedPair < pairCount) MoveSelection(+1);
+      if (key == scan::kUp && selectedPair > 1) MoveSelection(-1);
       if (ClickOnScrollUp() && currentPage > 1) --currentPage;
       if (ClickOnScrollDown() && currentPage < pageCount) ++currentPage;
-      if (key == 13 && selectedPair <= pairCount) OpenSkyMap(ReadCatalogueRecord(selectedPair).hd);
-    } while (currentPage == shownPage && key != 13 && key != 27 && key != 90 && key != 122);
+      if (key == kKeyEnter && selectedPair <= pairCount) OpenSkyMap(ReadCatalogueRecord(selectedPair).hd);
+    } while (currentPage == shownPage && key != kKeyEnter && key != kKeyEsc && key != kKeyCapitalZ && key != kKeySmallZ);
 
     HideMousePointer();
-    if (key == 90 || key == 122) ExportList();
+    if (key == kKeyCapitalZ || key == kKeySmallZ) ExportList();
     ShowMousePointer();
-    if (key == 27 || key == 90 || key == 122) {
-      inputState.keyCode = 32;
+    if (key == kKeyEsc || key == kKeyCapitalZ || key == kKeySmallZ) {
+      inputState.keyCode = kSpaceAsNoKey;
       returnToMenu = true;
       CloseCatalogue();
       return;

@@ -156,10 +156,13 @@ bool ClickOnScrollDown() {
 
 void WaitForListEvent() {
   for (;;) {
-    inputState.keyCode = 32;
+    inputState.keyCode = kSpaceAsNoKey;
     PollInput();
     std::uint8_t key = inputState.keyCode;
-    if (key == 13 || key == 27 || key == 72 || key == 80 || key == 90 || key == 122) break;
+    if (key == kKeyEnter || key == kKeyEsc || key == scan::kUp || key == scan::kDown || key == kKeyCapitalZ ||
+        key == kKeySmallZ) {
+      break;
+    }
     if (ClickOnScrollUp() || ClickOnScrollDown()) break;
   }
   if (inputState.mouseButtons == 1) Delay(100);

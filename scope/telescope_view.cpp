@@ -10,13 +10,13 @@
 
 #include "platform/colours.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/format.h"
 
 namespace vorna {
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kStartRadius = 4;
 // The disc radii are bytes.
 constexpr int kMaxRadius = 255;
@@ -109,7 +109,7 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   if (pair.multiple) OutTextXY(column, 90, "wielokrotna");
   if (pair.test) OutTextXY(column, 100, "testowa");
 
-  while (ReadKey() != kEsc) {
+  while (ReadKey() != kKeyEsc) {
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "records/real6.h"
 #include "search/search_criteria.h"
@@ -15,7 +16,6 @@
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kEnter = 13, kUp = 72, kDown = 80;
 constexpr int kMessageColumn = 30, kMessageRow = 13;
 constexpr unsigned kMessagePause = 1000;
 // The four boxes of a latitude or longitude row from column 4, marks included.
@@ -44,8 +44,8 @@ void ChooseLetter(int row, std::uint8_t& flag, std::string_view setLetter, std::
     GoTo(23, row);
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEnter) break;
-    if (key == kUp || key == kDown) {
+    if (key == kKeyEnter) break;
+    if (key == scan::kUp || key == scan::kDown) {
       set = !set;
       WriteAt(24, row, set ? setLetter : clearLetter);
     }

@@ -13,7 +13,6 @@
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80, kCapitalZ = 90, kSmallZ = 122;
 // The thumb runs down the 22 cells below the up arrow and onto the down arrow.
 constexpr std::int64_t kThumbTravel = 22;
 
@@ -68,22 +67,22 @@ void ShowResultList() {
 
   for (;;) {
     DrawResultPage();
-    std::uint8_t key = 32;
+    std::uint8_t key = kSpaceAsNoKey;
     do {
       WaitForListEvent();
       key = inputState.keyCode;
-      if (key == kDown && selectedMatch < matchCount) MoveSelection(+1);
-      if (key == kUp && selectedMatch > 1) MoveSelection(-1);
+      if (key == scan::kDown && selectedMatch < matchCount) MoveSelection(+1);
+      if (key == scan::kUp && selectedMatch > 1) MoveSelection(-1);
       if (ClickOnScrollUp() && resultPage > 1) --resultPage;
       if (ClickOnScrollDown() && resultPage < resultPageCount) ++resultPage;
-      if (key == kEnter) OpenSkyMap(Entry(selectedMatch).hd);
-    } while (resultPage == shownResultPage && key != kEnter && key != kEsc && key != kCapitalZ && key != kSmallZ);
+      if (key == kKeyEnter) OpenSkyMap(Entry(selectedMatch).hd);
+    } while (resultPage == shownResultPage && key != kKeyEnter && key != kKeyEsc && key != kKeyCapitalZ && key != kKeySmallZ);
 
     HideMousePointer();
-    if (key == kCapitalZ || key == kSmallZ) ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
+    if (key == kKeyCapitalZ || key == kKeySmallZ) ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
     ShowMousePointer();
-    if (key == kEsc) {
-      inputState.keyCode = 32;
+    if (key == kKeyEsc) {
+      inputState.keyCode = kSpaceAsNoKey;
       return;
     }
   }

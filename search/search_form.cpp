@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
 #include "search/criteria_editors.h"
@@ -17,8 +18,6 @@ namespace vorna {
 FormFocus formFocus;
 
 namespace {
-
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kSpace = 32, kUp = 72, kLeft = 75, kRight = 77, kDown = 80;
 
 constexpr std::array<std::string_view, 25> kPicture = {
     "┌──────────────────────────┬─────────────────────────────────┬────────────────┐"_cp,
@@ -230,8 +229,8 @@ void Toggle(std::uint8_t& flag) { flag = flag != 0 ? 0 : 1; }
 void ActOnFocus(std::uint8_t key) {
   SearchCriteria& c = searchCriteria;
   const FormFocus f = formFocus;
-  bool enter = key == kEnter;
-  if (key != kEnter && key != kSpace) return;
+  bool enter = key == kKeyEnter;
+  if (key != kKeyEnter && key != kKeySpace) return;
   if (f == FormFocus{1, 1}) Toggle(c.visibleNow);
   if (f == FormFocus{2, 5}) Toggle(c.wantColourful);
   if (f == FormFocus{2, 6}) Toggle(c.wantMultiple);
@@ -252,7 +251,8 @@ void ActOnFocus(std::uint8_t key) {
 }
 
 bool IsFormKey(std::uint8_t key) {
-  return key == kEnter || key == kEsc || key == kSpace || key == kUp || key == kLeft || key == kRight || key == kDown;
+  return key == kKeyEnter || key == kKeyEsc || key == kKeySpace || key == scan::kUp || key == scan::kLeft ||
+         key == scan::kRight || key == scan::kDown;
 }
 
 }  // namespace
@@ -287,12 +287,12 @@ bool RunSearchForm() {
   DrawSearchForm();
   FormFocus previous = formFocus;
   for (;;) {
-    inputState.keyCode = 0;
+    inputState.keyCode = kNoKey;
     do {
       PollInput();
     } while (!IsFormKey(inputState.keyCode) && !MouseChanged());
     bool click = inputState.mouseButtons == 1;
-    if (click) inputState.keyCode = kEnter;
+    if (click) inputState.keyCode = kKeyEnter;
     RememberMouse();
 
     // The pointer on a field takes the focus there, so a click acts on that field; a
@@ -304,20 +304,20 @@ bool RunSearchForm() {
     if (active) {
       formFocus = hit->focus;
     } else if (hit != nullptr && click) {
-      inputState.keyCode = 0;
+      inputState.keyCode = kNoKey;
     }
 
     std::uint8_t key = inputState.keyCode;
     bool visible = searchCriteria.visibleNow != 0;
-    if (key == kLeft) MoveLeft(formFocus, visible);
-    if (key == kRight) MoveRight(formFocus);
-    if (key == kUp) MoveUp(formFocus, visible);
-    if (key == kDown) MoveDown(formFocus, visible);
-    if (key == kEnter && formFocus == FormFocus{3, 4}) return true;
-    if (key == kEsc) return false;
+    if (key == scan::kLeft) MoveLeft(formFocus, visible);
+    if (key == scan::kRight) MoveRight(formFocus);
+    if (key == scan::kUp) MoveUp(formFocus, visible);
+    if (key == scan::kDown) MoveDown(formFocus, visible);
+    if (key == kKeyEnter && formFocus == FormFocus{3, 4}) return true;
+    if (key == kKeyEsc) return false;
     ActOnFocus(key);
 
-    if (!(formFocus == previous) || key == kEnter || key == kSpace) DrawSearchForm();
+    if (!(formFocus == previous) || key == kKeyEnter || key == kKeySpace) DrawSearchForm();
     previous = formFocus;
   }
 }

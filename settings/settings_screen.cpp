@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/text_screen.h"
 #include "settings/observer_settings.h"
@@ -23,8 +24,6 @@ constexpr std::string_view kApertureLabel = "Apertura teleskopu: ";
 constexpr std::string_view kAnglePattern = "___° __` __\" "_cp;
 constexpr std::string_view kEmptyAperture = "Apertura teleskopu: ___mm     ";
 constexpr std::string_view kHint = "Używaj strzałek aby wybrac, Enter - zmiana ustawień, Esc - wyjście"_cp;
-
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80;
 
 int selectedLine = 1;
 
@@ -94,8 +93,8 @@ void EditAngle(int row, std::string_view label, std::uint16_t& degrees, std::uin
   for (;;) {
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEnter) return;
-    if (key == kUp || key == kDown) {
+    if (key == kKeyEnter) return;
+    if (key == scan::kUp || key == scan::kDown) {
       flag = flag != 0 ? 0 : 1;
       WriteText(letter());
       GoTo(letterColumn, row);
@@ -138,11 +137,11 @@ void EditSettings() {
   for (;;) {
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEsc) break;
-    if (key == kUp || key == kDown) {
-      if (key == kUp && selectedLine > 1) --selectedLine;
-      if (key == kDown && selectedLine < 3) ++selectedLine;
-    } else if (key == kEnter) {
+    if (key == kKeyEsc) break;
+    if (key == scan::kUp || key == scan::kDown) {
+      if (key == scan::kUp && selectedLine > 1) --selectedLine;
+      if (key == scan::kDown && selectedLine < 3) ++selectedLine;
+    } else if (key == kKeyEnter) {
       EditSelectedLine();
     } else {
       continue;

@@ -6,6 +6,7 @@
 #include "map/sky_map.h"
 #include "platform/backend.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "search/search_screen.h"
 #include "settings/help_screen.h"
@@ -86,7 +87,7 @@ void RunEntry(int entry) {
   returnToMenu = true;
 }
 
-bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72 || key == 80; }
+bool EndsMenuWait(std::uint8_t key) { return key == kKeyEnter || key == kKeyEsc || key == scan::kUp || key == scan::kDown; }
 
 }  // namespace
 
@@ -103,13 +104,13 @@ bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72
     returnToMenu = false;
     DrawMenuScreen();
     do {
-      inputState.keyCode = 32;
+      inputState.keyCode = kSpaceAsNoKey;
       do {
         PollInput();
       } while (!EndsMenuWait(inputState.keyCode) && !MouseChanged());
-      if (inputState.mouseButtons == 1) inputState.keyCode = 13;
-      if (inputState.keyCode == 72 && menuSelection > 1) --menuSelection;
-      if (inputState.keyCode == 80 && menuSelection < kEntryCount) ++menuSelection;
+      if (inputState.mouseButtons == 1) inputState.keyCode = kKeyEnter;
+      if (inputState.keyCode == scan::kUp && menuSelection > 1) --menuSelection;
+      if (inputState.keyCode == scan::kDown && menuSelection < kEntryCount) ++menuSelection;
       // Rows 4 to 9 are y 24 to 64 in the driver's grid; columns 1 to 34 are x 0 to 264.
       bool moved = inputState.mouseX != inputState.prevMouseX || inputState.mouseY != inputState.prevMouseY;
       if (moved && inputState.mouseX <= 264 && inputState.mouseY >= 24 && inputState.mouseY <= 64 &&
@@ -120,9 +121,9 @@ bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72
       WriteEntries();
       GoTo(1, menuSelection + kFirstEntryRow - 1);
 
-      if (inputState.keyCode == 13 && menuSelection <= 5) RunEntry(menuSelection);
+      if (inputState.keyCode == kKeyEnter && menuSelection <= 5) RunEntry(menuSelection);
       quitChoice = false;
-      if (inputState.keyCode == 13 && menuSelection == kEntryCount) RunQuitBox();
+      if (inputState.keyCode == kKeyEnter && menuSelection == kEntryCount) RunQuitBox();
       if (quitChoice) ExitProgram(0);
     } while (!returnToMenu);
   }

@@ -1,6 +1,7 @@
 #include "shell/quit_box.h"
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/input.h"
@@ -39,20 +40,21 @@ void RunQuitBox() {
   SetBackground(0);
 
   do {
-    inputState.keyCode = 32;
+    inputState.keyCode = kSpaceAsNoKey;
     do {
       PollInput();
-    } while (inputState.keyCode != 13 && inputState.keyCode != 75 && inputState.keyCode != 77 && !MouseChanged());
-    if (inputState.mouseButtons == 1) inputState.keyCode = 13;
+    } while (inputState.keyCode != kKeyEnter && inputState.keyCode != scan::kLeft && inputState.keyCode != scan::kRight &&
+             !MouseChanged());
+    if (inputState.mouseButtons == 1) inputState.keyCode = kKeyEnter;
     RememberMouse();
 
-    if (inputState.keyCode == 75 && !quitChoice) quitChoice = true;
-    if (inputState.keyCode == 77 && quitChoice) quitChoice = false;
+    if (inputState.keyCode == scan::kLeft && !quitChoice) quitChoice = true;
+    if (inputState.keyCode == scan::kRight && quitChoice) quitChoice = false;
     // Row 14 is y 104; the yes button spans columns 36 to 40, the no button 48 to 53.
     if (inputState.mouseY == 104 && inputState.mouseX >= 280 && inputState.mouseX <= 312) quitChoice = true;
     if (inputState.mouseY == 104 && inputState.mouseX >= 376 && inputState.mouseX <= 416) quitChoice = false;
     DrawButtons();
-  } while (inputState.keyCode != 13);
+  } while (inputState.keyCode != kKeyEnter);
 
   returnToMenu = true;
   SetBackground(0);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/input.h"
 
@@ -92,7 +93,7 @@ void ShowSplash() {
     ++counter;
     if (KeyPressed()) {
       inputState.keyCode = ReadKey();
-      if (inputState.keyCode == 13 || inputState.keyCode == 27 || inputState.keyCode == 32) break;
+      if (inputState.keyCode == kKeyEnter || inputState.keyCode == kKeyEsc || inputState.keyCode == kKeySpace) break;
     }
     if (counter == 3000) break;
   }
