@@ -6,6 +6,7 @@
 #include "catalogue/list_export.h"
 #include "catalogue/list_row.h"
 #include "map/sky_map.h"
+#include "platform/colours.h"
 #include "platform/text_screen.h"
 #include "ui/input.h"
 #include "ui/program_state.h"
@@ -41,7 +42,7 @@ void DrawPair(std::int64_t n, bool highlighted) {
 
 void DrawPage() {
   DrawListFrame(ListStatusLine(currentPage, pageCount, pairCount, false));
-  SetTextColour(15);
+  SetTextColour(kNormalText);
   int thumbRow = ThumbRow();
   DrawScrollThumb(thumbRow);
   for (int i = 1; i <= kListPageRows; ++i) DrawPair((currentPage - 1) * kListPageRows + i, false);

@@ -1,5 +1,6 @@
 #include "catalogue/list_row.h"
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/text_screen.h"
 #include "ui/format.h"
@@ -116,8 +117,8 @@ std::string ListStatusLine(std::int64_t page, std::int64_t pageCount, std::int64
 
 void DrawListFrame(std::string_view statusLine) {
   HideMousePointer();
-  SetTextColour(7);
-  SetBackground(0);
+  SetTextColour(kHintText);
+  SetBackground(kNormalBackground);
   ClearScreen();
   WriteText(kScreenHeader);
   WriteText(kUpArrow);
@@ -136,14 +137,14 @@ void DrawScrollThumb(int row) {
 }
 
 void DrawListRow(const DoubleStarRecord& record, int row, bool highlighted) {
-  if (highlighted) SetBackground(4);
+  if (highlighted) SetBackground(kListHighlightBackground);
   GoTo(1, row);
   WriteText(kScreenEmptyRow);
   for (const PlacedText& value : ListRowValues(record, ListLayout::kScreen)) {
     GoTo(value.column, row);
     WriteText(value.text);
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 bool ClickOnScrollUp() {

@@ -13,6 +13,7 @@
 #include "map/projection.h"
 #include "map/record_scan.h"
 #include "map/star_name.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
 #include "ui/format.h"
@@ -71,7 +72,7 @@ std::string BuildPickLine() {
 }
 
 void PickStarAt(std::int16_t x, std::int16_t y) {
-  SetFillStyle(kEmptyFill, 0);
+  SetFillStyle(kEmptyFill, kBlack);
   Bar(0, mapView.screenMaxY - 10, mapView.screenMaxX, mapView.screenMaxY);
 
   std::int32_t ra = 0, dec = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -31,7 +32,7 @@ void Step(std::uint8_t key, std::uint8_t& value, std::uint8_t first, std::uint8_
 
 void ChooseConstellation() {
   std::uint8_t& value = searchCriteria.constellation;
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   for (;;) {
     GoTo(65, 4);
     WriteText("│          │"_cp);
@@ -47,12 +48,12 @@ void ChooseConstellation() {
     Step(key, value, 0, kConstellationCount);
     if (IsSmallLetter(key) && kInitialEntries[key - kKeySmallA] != 0) value = kInitialEntries[key - kKeySmallA];
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 void ChooseSortKey() {
   std::uint8_t& value = searchCriteria.sortKey;
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   for (;;) {
     GoTo(65, 9);
     WriteText("│           │"_cp);
@@ -67,7 +68,7 @@ void ChooseSortKey() {
     if (key == kKeyEnter) break;
     Step(key, value, 1, kSortKeyCount);
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 }  // namespace vorna

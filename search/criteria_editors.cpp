@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -64,7 +65,7 @@ struct AngleField {
 };
 
 void EditAngle(const AngleField& a) {
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   std::string boxes(kPositionRowBoxes);
   boxes[24 - 4] = (a.flag != 0 ? a.setLetter : a.clearLetter)[0];
   WriteAt(4, a.row, boxes);
@@ -72,15 +73,15 @@ void EditAngle(const AngleField& a) {
   EditBoxedNumber(11, a.row, a.minutes, 60);
   EditBoxedNumber(17, a.row, a.seconds, 60);
   ChooseLetter(a.row, a.flag, a.setLetter, a.clearLetter);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 // Shows a refusal on red for a second, then the form again.
 void ShowRefusal(std::string_view firstLine, const std::string& secondLine) {
-  SetBackground(4);
+  SetBackground(kRefusalBackground);
   WriteAt(kMessageColumn, kMessageRow, firstLine);
   if (!secondLine.empty()) WriteAt(kMessageColumn, kMessageRow + 1, secondLine);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
   Delay(kMessagePause);
   DrawSearchForm();
 }
@@ -91,7 +92,7 @@ void RefuseLimit(char comparison, const std::string& bound) {
 }
 
 void WriteBox(int row, std::string_view box) {
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   WriteAt(52, row, box);
   GoTo(53, row);
 }
@@ -102,7 +103,7 @@ void EditMagnitudeLimit(int row, Real6& value, char comparison, const Real6& oth
   for (;;) {
     WriteBox(row, "│    │mag"_cp);
     EditRealField(value);
-    SetBackground(0);
+    SetBackground(kNormalBackground);
     if (comparison == '<' ? value <= other : value >= other) return;
     RefuseLimit(comparison, FormatFixed(other, 1));
   }
@@ -115,7 +116,7 @@ void EditResolutionLimit(int row, std::string_view box, std::uint16_t& value, co
   for (;;) {
     WriteBox(row, box);
     EditWordField(value);
-    SetBackground(0);
+    SetBackground(kNormalBackground);
     if (value >= 1 && ResolutionBound(c.maxSeparation) <= c.aperture) return;
     RefuseLimit('>', FormatInt(ResolutionBound(other)));
   }
@@ -149,19 +150,19 @@ void EditLongitude() {
 
 void EditTime() {
   SearchCriteria& c = searchCriteria;
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   WriteAt(5, 16, "│  │h │  │m │  │s"_cp);
   EditBoxedNumber(6, 16, c.hour, 23);
   EditBoxedNumber(12, 16, c.minute, 60);
   EditBoxedNumber(18, 16, c.second, 60);
   ChooseLetter(16, c.summerTime, "L", "Z");
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 void EditDate() {
   SearchCriteria& c = searchCriteria;
   for (;;) {
-    SetBackground(8);
+    SetBackground(kEditorBackground);
     WriteAt(5, 19, "│  │-│  │-│    │"_cp);
     WriteAt(6, 19, "  │"_cp);
     GoTo(6, 19);
@@ -178,7 +179,7 @@ void EditDate() {
   // A new date may lie on the other side of a switch of the clock: the letter follows
   // the zone again (the time editor still lets the user choose).
   SetSummerTimeFromZone(c);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 void EditMagnitudeLimit1() { EditMagnitudeLimit(5, searchCriteria.maxMag1, '<', searchCriteria.maxMag2); }

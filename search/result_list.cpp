@@ -5,6 +5,7 @@
 #include "catalogue/list_export.h"
 #include "catalogue/list_row.h"
 #include "map/sky_map.h"
+#include "platform/colours.h"
 #include "platform/text_screen.h"
 #include "search/match_list.h"
 #include "search/search_criteria.h"
@@ -37,7 +38,7 @@ void DrawEntry(std::int64_t n, bool highlighted) {
 
 void DrawResultPage() {
   DrawListFrame(ListStatusLine(resultPage, resultPageCount, matchCount, true));
-  SetTextColour(15);
+  SetTextColour(kNormalText);
   int thumbRow = ThumbRow();
   DrawScrollThumb(thumbRow);
   for (int i = 1; i <= kListPageRows; ++i) DrawEntry((resultPage - 1) * kListPageRows + i, false);

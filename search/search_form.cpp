@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -82,7 +83,7 @@ void HighlightFocus() {
     GoTo(column, row);
     WriteText(text);
   };
-  SetBackground(6);
+  SetBackground(kFocusBackground);
   if (f.column == 1) {
     switch (f.row) {
       case 1: put(4, 3, "│ │ Aktualnie widoczne"_cp); break;
@@ -117,7 +118,7 @@ void HighlightFocus() {
       default: break;
     }
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 void WriteAt(int column, int row, std::string_view text) {
@@ -259,8 +260,8 @@ bool IsFormKey(std::uint8_t key) {
 
 void DrawSearchForm() {
   HideMousePointer();
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   ClearScreen();
   bool grey = searchCriteria.visibleNow == 0;
   for (int row = 1; row <= 25; ++row) {
@@ -268,9 +269,9 @@ void DrawSearchForm() {
     GoTo(1, row);
     if (grey && row >= kSiteTimeFirstRow && row <= kSiteTimeLastRow) {
       WriteText(line.substr(0, kLeftPanelFirstColumn - 1));
-      SetTextColour(7);
+      SetTextColour(kInactiveText);
       WriteText(line.substr(kLeftPanelFirstColumn - 1, kLeftPanelLastColumn - kLeftPanelFirstColumn + 1));
-      SetTextColour(15);
+      SetTextColour(kNormalText);
       WriteText(line.substr(kLeftPanelLastColumn));
     } else {
       WriteText(line);

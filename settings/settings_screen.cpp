@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -33,23 +34,23 @@ std::string Angle(std::uint16_t degrees, std::uint16_t minutes, std::uint16_t se
 
 void WriteSettingsLine(int line, const std::string& text) {
   if (line == selectedLine) {
-    SetTextColour(0);
-    SetBackground(15);
+    SetTextColour(kHighlightText);
+    SetBackground(kHighlightBackground);
   } else {
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
   }
   WriteText(text);
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   WriteLine();
 }
 
 void DrawSettings() {
   const ObserverSettings& s = observerSettings;
   HideMousePointer();
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   ClearScreen();
   ShowMousePointer();
   WriteSettingsLine(1, std::string(kLatitudeLabel) + Angle(s.latDegrees, s.latMinutes, s.latSeconds) +
@@ -72,8 +73,8 @@ void EditAngle(int row, std::string_view label, std::uint16_t& degrees, std::uin
   const int letterColumn = degreesColumn + 13;
   const auto letter = [&] { return std::string(1, flag != 0 ? setLetter : clearLetter); };
   for (;;) {
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
     GoTo(1, row);
     WriteText(label);
     WriteText(kAnglePattern);
@@ -112,8 +113,8 @@ void EditSelectedLine() {
       EditAngle(2, kLongitudeLabel, s.lonDegrees, 180, s.lonMinutes, s.lonSeconds, s.lonEast, 'E', 'W');
       break;
     default:
-      SetTextColour(15);
-      SetBackground(0);
+      SetTextColour(kNormalText);
+      SetBackground(kNormalBackground);
       GoTo(1, 3);
       WriteText(kEmptyAperture);
       GoTo(static_cast<int>(kApertureLabel.size()) + 1, 3);

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "map/sky_map.h"
+#include "platform/colours.h"
 #include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -38,19 +39,19 @@ void WriteEntries() {
   GoTo(1, kFirstEntryRow);
   for (int n = 1; n <= kEntryCount; ++n) {
     if (n == menuSelection) {
-      SetTextColour(0);
-      SetBackground(15);
+      SetTextColour(kHighlightText);
+      SetBackground(kHighlightBackground);
     }
     WriteText(kEntries[n - 1]);
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
     WriteLine();
   }
 }
 
 void DrawMenuScreen() {
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   HideMousePointer();
   ClearScreen();
   WriteLine("                            Vorna v.2.0");
@@ -59,7 +60,7 @@ void DrawMenuScreen() {
   WriteEntries();
   WriteLine();
   WriteLine();
-  SetTextColour(7);
+  SetTextColour(kHintText);
   WriteLine("Używaj strzałek aby dokonać wyboru, Enter - potwierdzenie"_cp);
   WriteLine();
   GoTo(1, kFirstEntryRow);

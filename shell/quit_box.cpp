@@ -1,5 +1,6 @@
 #include "shell/quit_box.h"
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -12,13 +13,12 @@ namespace {
 
 constexpr int kBoxColumn = 30, kQuestionRow = 13, kButtonRow = 14;
 constexpr int kYesColumn = 36, kNoColumn = 48;
-constexpr int kBoxBackground = 4, kChosenBackground = 5;
 
 void DrawButtons() {
-  SetBackground(quitChoice ? kChosenBackground : kBoxBackground);
+  SetBackground(quitChoice ? kChosenButtonBackground : kQuitBoxBackground);
   GoTo(kYesColumn, kButtonRow);
   WriteText("[TAK]");
-  SetBackground(quitChoice ? kBoxBackground : kChosenBackground);
+  SetBackground(quitChoice ? kQuitBoxBackground : kChosenButtonBackground);
   GoTo(kNoColumn, kButtonRow);
   WriteText("[NIE]");
   GoTo((quitChoice ? kYesColumn : kNoColumn) + 1, kButtonRow);
@@ -28,16 +28,16 @@ void DrawButtons() {
 
 void RunQuitBox() {
   quitChoice = true;
-  SetBackground(kBoxBackground);
+  SetBackground(kQuitBoxBackground);
   GoTo(kBoxColumn, kQuestionRow);
   WriteText(" Czy na pewno chcesz zakończyć? "_cp);
   GoTo(kBoxColumn, kButtonRow);
   WriteText("      [TAK]       [NIE]         ");
-  SetBackground(kChosenBackground);
+  SetBackground(kChosenButtonBackground);
   GoTo(kYesColumn, kButtonRow);
   WriteText("[TAK]");
   GoTo(kNoColumn + 1, kButtonRow);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 
   do {
     inputState.keyCode = kSpaceAsNoKey;
@@ -57,7 +57,7 @@ void RunQuitBox() {
   } while (inputState.keyCode != kKeyEnter);
 
   returnToMenu = true;
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 }  // namespace vorna

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
@@ -82,8 +83,8 @@ void DrawLogo() {
 }  // namespace
 
 void ShowSplash() {
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   HideMousePointer();
   ClearScreen();
   DrawLogo();
