@@ -30,9 +30,9 @@ constexpr std::uint8_t kDownArrowY = 8 * (kListLastRow - 1);        // row 24
 
 std::string Attributes(const DoubleStarRecord& r) {
   std::string letters;
-  if (r.colourful == 1) letters += 'k';
-  if (r.multiple == 2) letters += 'w';
-  if (r.test == 3) letters += 't';
+  if (r.colourful == kColourfulFlagSet) letters += 'k';
+  if (r.multiple == kMultipleFlagSet) letters += 'w';
+  if (r.test == kTestFlagSet) letters += 't';
   return letters;
 }
 

@@ -55,9 +55,9 @@ TelescopePair PickedPairInView() {
   pair.magnitudeDifference = pickedPair.magnitudeDifference;
   pair.separation = pickedPair.separation;
   pair.positionAngle = pickedPair.positionAngle;
-  pair.colourful = pickedPair.colourful == 1;
-  pair.multiple = pickedPair.multiple == 1;
-  pair.test = pickedPair.test == 1;
+  pair.colourful = pickedPair.colourful == kMapFlagSet;
+  pair.multiple = pickedPair.multiple == kMapFlagSet;
+  pair.test = pickedPair.test == kMapFlagSet;
   return pair;
 }
 
