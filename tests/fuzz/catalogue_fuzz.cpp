@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/list_export.h"
-#include "catalogue/list_row.h"
+#include "catalogue/list_table.h"
 #include "search/match_filter.h"
 #include "search/match_list.h"
 #include "search/search_criteria.h"
