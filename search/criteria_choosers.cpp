@@ -28,17 +28,22 @@ void Step(std::uint8_t key, std::uint8_t& value, std::uint8_t first, std::uint8_
   if (key == scan::kDown && value < last) ++value;
 }
 
+// The field's emptied box with the entry in it, the cursor on the entry.
+void ShowEntry(const FormField& field, std::string_view entry) {
+  GoTo(field.box.column, field.box.row);
+  WriteText(PictureText(field.box));
+  GoTo(field.values[0], field.row);
+  WriteText(entry);
+  GoTo(field.values[0], field.row);
+}
+
 }  // namespace
 
-void ChooseConstellation() {
+void ChooseConstellation(const FormField& field) {
   std::uint8_t& value = searchCriteria.constellation;
   SetBackground(kEditorBackground);
   for (;;) {
-    GoTo(65, 4);
-    WriteText("│          │"_cp);
-    GoTo(66, 4);
-    WriteText(value >= 1 && value <= kConstellationCount ? ConstellationAbbreviations[value - 1] : "Wszystkie");
-    GoTo(66, 4);
+    ShowEntry(field, value >= 1 && value <= kConstellationCount ? ConstellationAbbreviations[value - 1] : "Wszystkie");
     std::uint8_t key = kNoKey;
     do {
       ReadKeyBlocking();
@@ -51,15 +56,11 @@ void ChooseConstellation() {
   SetBackground(kNormalBackground);
 }
 
-void ChooseSortKey() {
+void ChooseSortKey(const FormField& field) {
   std::uint8_t& value = searchCriteria.sortKey;
   SetBackground(kEditorBackground);
   for (;;) {
-    GoTo(65, 9);
-    WriteText("│           │"_cp);
-    GoTo(66, 9);
-    WriteText(SortKeyLabels[value >= 1 && value <= kSortKeyCount ? value - 1 : 0]);
-    GoTo(66, 9);
+    ShowEntry(field, SortKeyLabels[value >= 1 && value <= kSortKeyCount ? value - 1 : 0]);
     std::uint8_t key = kNoKey;
     do {
       ReadKeyBlocking();
