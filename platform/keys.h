@@ -58,14 +58,14 @@ struct NamedKey {
 };
 
 inline constexpr NamedKey kNamedKeys[] = {
-    {"Enter", kKeyEnter, false},   {"Esc", kKeyEsc, false},     {"Space", kKeySpace, false},
-    {"Backspace", kKeyBackspace, false}, {"Tab", kKeyTab, false}, {"Up", scan::kUp, true},
-    {"Down", scan::kDown, true},     {"Left", scan::kLeft, true},   {"Right", scan::kRight, true},
-    {"Home", scan::kHome, true},     {"End", scan::kEnd, true},     {"PgUp", scan::kPgUp, true},
-    {"PgDn", scan::kPgDn, true},     {"Ins", scan::kIns, true},     {"Del", scan::kDel, true},
-    {"F1", scan::kF1, true},         {"F2", scan::kF2, true},       {"F3", scan::kF3, true},
-    {"F4", scan::kF4, true},         {"F5", scan::kF5, true},       {"F6", scan::kF6, true},
-    {"F7", scan::kF7, true},         {"F8", scan::kF8, true},       {"F9", scan::kF9, true},
+    {"Enter", kKeyEnter, false},         {"Esc", kKeyEsc, false},             {"Space", kKeySpace, false},
+    {"Backspace", kKeyBackspace, false}, {"Tab", kKeyTab, false},             {"Up", scan::kUp, true},
+    {"Down", scan::kDown, true},         {"Left", scan::kLeft, true},         {"Right", scan::kRight, true},
+    {"Home", scan::kHome, true},         {"End", scan::kEnd, true},           {"PgUp", scan::kPgUp, true},
+    {"PgDn", scan::kPgDn, true},         {"Ins", scan::kIns, true},           {"Del", scan::kDel, true},
+    {"F1", scan::kF1, true},             {"F2", scan::kF2, true},             {"F3", scan::kF3, true},
+    {"F4", scan::kF4, true},             {"F5", scan::kF5, true},             {"F6", scan::kF6, true},
+    {"F7", scan::kF7, true},             {"F8", scan::kF8, true},             {"F9", scan::kF9, true},
     {"F10", scan::kF10, true},
 };
 
