@@ -1,10 +1,10 @@
 #include "search/form_fields.h"
 
 #include "platform/cp852.h"
+#include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
 #include "search/criteria_editors.h"
 #include "ui/format.h"
-#include "platform/text_screen.h"
 
 namespace vorna {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "catalogue/catalogue_list.h"
 #include "map/sky_map.h"
-#include "platform/colours.h"
 #include "platform/backend.h"
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
