@@ -10,6 +10,8 @@
 namespace vorna {
 namespace {
 
+constexpr std::string_view kBoxEdge = "│"_cp;
+
 std::string Where(const FormField& f) {
   return "field (" + std::to_string(f.focus.column) + ", " + std::to_string(f.focus.row) + ")";
 }
@@ -44,7 +46,6 @@ TEST(FormFields, MouseAreasDoNotOverlap) {
 // its row, a field's box lies on the field's row and starts on a box edge, and its values
 // start to the right of that edge, on no other edge.
 TEST(FormFields, SpansAndValuesLieOnThePicture) {
-  const std::string edge(std::string_view("│"_cp));
   for (const FormField& f : FormFields()) {
     bool highlighted = false;
     for (const PictureSpan& span : f.highlight) {
@@ -57,12 +58,12 @@ TEST(FormFields, SpansAndValuesLieOnThePicture) {
     if (f.box.length == 0) continue;
     EXPECT_EQ(f.box.row, f.row) << Where(f);
     std::string box = PictureText(f.box);
-    EXPECT_EQ(box.substr(0, 1), edge) << Where(f);
+    EXPECT_EQ(box.substr(0, 1), kBoxEdge) << Where(f);
     for (int column : f.values) {
       if (column == 0) break;
       EXPECT_GT(column, f.box.column) << Where(f);
       if (column < f.box.column + f.box.length) {
-        EXPECT_NE(box.substr(static_cast<std::size_t>(column - f.box.column), 1), edge) << Where(f);
+        EXPECT_NE(box.substr(static_cast<std::size_t>(column - f.box.column), 1), kBoxEdge) << Where(f);
       }
     }
   }
