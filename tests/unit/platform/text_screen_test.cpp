@@ -193,5 +193,23 @@ TEST(MousePointer, FollowsTheDriversCounter) {
   EXPECT_TRUE(Display().PointerShown());
 }
 
+// Every cell is reported at its top left corner on the 640 x 200 grid, and every position
+// of the grid lies in exactly the cell that is reported there.
+TEST(MouseGrid, CellsAndPositions) {
+  EXPECT_EQ(MouseXOfColumn(1), 0);
+  EXPECT_EQ(MouseXOfColumn(kTextColumns), 632);
+  EXPECT_EQ(MouseYOfRow(kTextRows), 192);
+  for (int x = 0; x < 640; ++x) {
+    int column = ColumnAtMouseX(x);
+    ASSERT_TRUE(column >= 1 && column <= kTextColumns) << x;
+    ASSERT_TRUE(MouseXOfColumn(column) <= x && x < MouseXOfColumn(column + 1)) << x;
+  }
+  for (int y = 0; y < 200; ++y) {
+    int row = RowAtMouseY(y);
+    ASSERT_TRUE(row >= 1 && row <= kTextRows) << y;
+    ASSERT_TRUE(MouseYOfRow(row) <= y && y < MouseYOfRow(row + 1)) << y;
+  }
+}
+
 }  // namespace
 }  // namespace vorna
