@@ -21,7 +21,7 @@ using testing::Extended;
 using testing::Keys;
 using testing::MapDataDirectory;
 using testing::Mouse;
-using testing::ScriptedBackend;
+using testing::MapInput;
 using testing::Star;
 
 constexpr std::uint8_t kEsc = 27;
@@ -57,10 +57,10 @@ class SkyMapTest : public ::testing::Test {
 
   // Opens the map on `hd` and plays `events`; the map must close on its own at the end.
   void Run(std::int32_t hd, std::deque<testing::InputEvent> events) {
-    ScriptedBackend backend(std::move(events));
+    MapInput backend(std::move(events));
     OpenSkyMap(hd);
     EXPECT_TRUE(backend.Finished()) << "the map closed before all input was used";
-    EXPECT_EQ(backend.ExtraEscapes(), 0) << "the map was still open after the last input";
+    EXPECT_EQ(backend.extraEscapes, 0) << "the map was still open after the last input";
   }
 
   MapDataDirectory data;

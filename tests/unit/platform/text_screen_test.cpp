@@ -4,37 +4,23 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
+#include "tests/support/fake_backend.h"
 
 namespace vorna {
 namespace {
 
-// Counts the keyboard polls the services make; never delivers a key.
-class CountingBackend : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>&, bool blocking) override { ++(blocking ? blockingPolls : polls); }
-  MouseStatus ReadMouse() override { return {}; }
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override {}
-  int polls = 0;
-  int blockingPolls = 0;
-};
-
-class TextScreenTest : public testing::Test {
+class TextScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallBackend(&backend);
     SetTextColour(7);
     SetBackground(0);
     ClearScreen();
     KeyBuffer().clear();
   }
-  void TearDown() override { InstallBackend(nullptr); }
 
   static std::string RowText(int row) {
     std::string text;
@@ -43,7 +29,7 @@ class TextScreenTest : public testing::Test {
   }
   static std::pair<int, int> Cursor() { return {WhereColumn(), WhereRow()}; }
 
-  CountingBackend backend;
+  testing::FakeBackend backend;  // counts the keyboard polls; delivers no key
 };
 
 TEST_F(TextScreenTest, WritesFromTheCursorInTheCurrentAttribute) {
