@@ -158,7 +158,14 @@ TEST_F(SkyMapTest, KeyTable) {
       {"-", 1, times(1, Keys({'-'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 7.5); }},
       {"+ and - compare the code alone", 1, {Extended('+'), Extended('-'), Keys({kEsc})},
        [] { EXPECT_DOUBLE_EQ(mapView.scale, 11.25); }},
-      {"Esc compares the code alone", 1, {Extended(kEsc)}, [] {}},
+      {"Esc compares the code alone: an extended 27 closes the map, changing nothing", 1, {Extended(kEsc)}, [] {
+         EXPECT_EQ(mapView.centreRa, 500000);
+         EXPECT_EQ(mapView.centreDec, 0);
+         EXPECT_DOUBLE_EQ(mapView.scale, 10.0);
+         EXPECT_EQ(mapView.limitMag, 700);
+         EXPECT_EQ(mapView.lastKey, kEsc);
+         EXPECT_TRUE(mapView.extendedKey);
+       }},
       {"the step follows the scale", 1, {Keys({'+'}), Extended(scan::kLeft), Keys({kEsc})},
        [] { EXPECT_EQ(mapView.centreRa, 500000 + 1065000); }},
       {"M stops at 900", 1, times(3, Keys({'m'})), [] { EXPECT_EQ(mapView.limitMag, 900); }},
