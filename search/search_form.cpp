@@ -5,6 +5,7 @@
 
 #include "platform/colours.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "search/form_fields.h"
 #include "search/search_criteria.h"
@@ -39,8 +40,8 @@ void WriteValues() {
 
 // The field whose mouse area holds the pointer, active or not.
 const FormField* FieldUnderMouse() {
-  int column = inputState.mouseX / 8 + 1;
-  int row = inputState.mouseY / 8 + 1;
+  int column = ColumnAtMouseX(inputState.mouseX);
+  int row = RowAtMouseY(inputState.mouseY);
   for (const FormField& field : FormFields()) {
     if (row == field.row && column >= field.firstColumn && column <= field.lastColumn) return &field;
   }
