@@ -1,4 +1,3 @@
-#include "platform/colours.h"
 #include "platform/headless/snapshot.h"
 
 #include <png.h>
@@ -6,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 
 namespace vorna {
