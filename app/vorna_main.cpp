@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/front_end_config.h"
+#include "platform/night_vision.h"
 #include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 #if VORNA_HAVE_SDL
@@ -12,6 +14,8 @@
 #endif
 
 int main() {
+  // Night vision as the user left it in the last run.
+  vorna::SetNightVision(vorna::ReadNightVisionChoice(vorna::FrontEndConfigPath()));
   std::unique_ptr<vorna::Backend> backend;
 #if VORNA_HAVE_SDL
   std::string whyNot;

@@ -6,13 +6,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/display.h"
+#include "platform/front_end_config.h"
 #include "platform/mouse.h"
+#include "platform/night_vision.h"
 #include "platform/screen_picture.h"
+#include "platform/screenshot.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_layout.h"
 
@@ -35,6 +41,34 @@ constexpr int kButtonChangePolls = 3;
 // Successive delays keep to their sum: an oversleep is taken off the next delay when it
 // follows within this time.
 constexpr Milliseconds kDelayChain{2};
+
+constexpr int kNightArrowColour = kWhite;
+
+// The desktop's pointer over the text screens at night: the arrow in the night palette's
+// brightest red, outlined in black. '#' outline, '.' fill.
+constexpr const char* kNightArrow[] = {
+    "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",      "#.....#",
+    "#......#",    "#.......#",   "#........#",  "#.....#####", "#..#..#",     "#.# #..#",    "##  #..#",
+    "#    #..#",   "     #..#",   "      #..#",  "      #..#",  "       ##",
+};
+
+SDL_Cursor* CreateNightArrow() {
+  constexpr int kWidth = 11, kHeight = static_cast<int>(std::size(kNightArrow));
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (image == nullptr) return nullptr;
+  const Uint32 fill = 0xFF000000u | kNightPalette[kNightArrowColour];
+  for (int y = 0; y < kHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+    const std::string_view line = kNightArrow[y];
+    for (int x = 0; x < kWidth; ++x) {
+      const char c = x < static_cast<int>(line.size()) ? line[x] : ' ';
+      row[x] = c == '#' ? 0xFF000000u : c == '.' ? fill : 0u;
+    }
+  }
+  SDL_Cursor* cursor = SDL_CreateColorCursor(image, 0, 0);
+  SDL_FreeSurface(image);
+  return cursor;
+}
 
 std::uint16_t ButtonBit(Uint8 button) {
   switch (button) {
@@ -70,6 +104,11 @@ class SdlBackend final : public Backend {
   [[noreturn]] void EndOnClose();
   void EndOnCloseRequest();
   void ToggleFullScreen();
+  // Ctrl+N and Ctrl+S: the window's own, never handed to the program.
+  void TakeFrontEndKey(FrontEndKey key);
+  // The desktop's pointer: none over the graphics screen (the map draws its own), the
+  // desktop's arrow over the text screens, a red one at night.
+  void ShowDesktopPointer();
   void UpdateSizes();
   // Releases the window and SDL, for a window that could not be opened: the terminal
   // then takes over.
@@ -96,6 +135,7 @@ class SdlBackend final : public Backend {
   std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   SDL_Surface* frameSurface_ = nullptr;
+  SDL_Cursor* nightArrow_ = nullptr;
   bool closing_ = false;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 
@@ -192,6 +232,8 @@ void SdlBackend::Shutdown() {
 }
 
 void SdlBackend::TearDown() {
+  if (nightArrow_ != nullptr) SDL_FreeCursor(nightArrow_);
+  nightArrow_ = nullptr;
   if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   frameSurface_ = nullptr;
@@ -219,6 +261,33 @@ void SdlBackend::UpdateSizes() {
 }
 
 ScreenLayout SdlBackend::Layout() const { return FitScreen(drawableWidth_, drawableHeight_, Display().mode); }
+
+void SdlBackend::TakeFrontEndKey(FrontEndKey key) {
+  std::string error;
+  if (key == FrontEndKey::kNightVision) {
+    bool saved = SwitchNightVision(error);
+    repaint_ = true;
+    ShowDesktopPointer();
+    SDL_SetWindowTitle(window_, saved ? "Vorna" : ("Vorna \u2013 tryb nocny nie zapami\u0119tany: " + error).c_str());
+    return;
+  }
+  // The picture as shown, but without the blinking cursor, whose phase is chance.
+  ScreenOverlay overlay = Overlay(Clock::now());
+  overlay.cursorVisible = false;
+  std::string path = SaveScreenshot(Display(), overlay, ShownPalette(), ScreenshotDirectory(), ReadLocalClock(), error);
+  std::string title = path.empty() ? "Vorna \u2013 obraz nie zapisany: " + error : "Vorna \u2013 zapisano " + path;
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlBackend::ShowDesktopPointer() {
+  if (Display().mode == DisplayMode::kGraphics) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  if (NightVision() && nightArrow_ == nullptr) nightArrow_ = CreateNightArrow();
+  SDL_SetCursor(NightVision() && nightArrow_ != nullptr ? nightArrow_ : SDL_GetDefaultCursor());
+  SDL_ShowCursor(SDL_ENABLE);
+}
 
 void SdlBackend::ToggleFullScreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -253,6 +322,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
       SDL_Keycode key = event.key.keysym.sym;
       if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT)) {
         if (!event.key.repeat) ToggleFullScreen();
+        return;
+      }
+      if (std::optional<FrontEndKey> own = FrontEndKeyOf(key, event.key.keysym.mod)) {
+        if (!event.key.repeat) TakeFrontEndKey(*own);
         return;
       }
       std::string codes = KeyDownCodes(key, event.key.keysym.mod);
@@ -395,14 +468,14 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
   const DisplayState& display = Display();
   int height = PictureHeight(display.mode);
   if (whole) {
-    RenderScreen(display, overlay, frame_.data());
+    RenderScreen(display, overlay, frame_.data(), ShownPalette());
     return SDL_Rect{0, 0, kGraphicsWidth, height};
   }
   if (display.mode == DisplayMode::kText && display.revision == shownRevision_) {
     // Only the cursor blinked or the pointer moved: the cells under them.
     int top = kTextRows, bottom = 1, left = kTextColumns, right = 1;
     auto redraw = [&](int column, int row) {
-      RenderTextCell(display, overlay, column, row, frame_.data());
+      RenderTextCell(display, overlay, column, row, frame_.data(), ShownPalette());
       top = std::min(top, row), bottom = std::max(bottom, row);
       left = std::min(left, column), right = std::max(right, column);
     };
@@ -412,7 +485,7 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
     return SDL_Rect{(left - 1) * kCellWidth, (top - 1) * kCellHeight, (right - left + 1) * kCellWidth,
                     (bottom - top + 1) * kCellHeight};
   }
-  RenderScreen(display, overlay, frame_.data());
+  RenderScreen(display, overlay, frame_.data(), ShownPalette());
   int top = height, bottom = -1, left = kGraphicsWidth, right = -1;
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* drawn = &frame_[static_cast<std::size_t>(y) * kGraphicsWidth];
@@ -454,10 +527,7 @@ void SdlBackend::ShowChanges(Clock::time_point now) {
       std::copy(frame_.begin() + row, frame_.begin() + row + source.w, shown_.begin() + row);
     }
   }
-  if (display.mode != shownMode_ || repaint_) {
-    // The map draws its own pointer; the desktop's would stand beside it.
-    SDL_ShowCursor(display.mode == DisplayMode::kGraphics ? SDL_DISABLE : SDL_ENABLE);
-  }
+  if (display.mode != shownMode_ || repaint_) ShowDesktopPointer();
   repaint_ = false;
   shownRevision_ = display.revision;
   shownMode_ = display.mode;

@@ -14,6 +14,12 @@
 # matters, move there with `mouse` and take a snapshot before the click. A `clock` line
 # may only come first; a `zone` line, before any key, sets the window's zone (TZ)
 # as it sets the headless run's.
+# `key Ctrl+N` and `key Ctrl+S` press those keys: from Ctrl+N on the window must show the
+# snapshots in night vision's colours (until the next Ctrl+N), and every picture Ctrl+S
+# saved in the headless run must be saved by the window too, the same to the byte, in
+# its pictures directory. The window's configuration directory (XDG_CONFIG_HOME) is the
+# case's own: its front end's file starts as the case's `front-end-config`, or absent,
+# and ends as `front-end-config-after` when the case has one.
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
 #   #window size W H      resize the window
@@ -106,12 +112,20 @@ zone_line=$(grep -m1 '^zone ' "$case_dir/steps" || true)
 [ -n "$zone_line" ] && zone=":${zone_line#zone }"
 
 prepare_dir "$work/window"
+# The window's own configuration and pictures directories.
+night=0
+mkdir -p "$work/config/vorna" "$work/pictures"
+echo "XDG_PICTURES_DIR=\"$work/pictures\"" >"$work/config/user-dirs.dirs"
+if [ -f "$case_dir/front-end-config" ]; then
+  cp "$case_dir/front-end-config" "$work/config/vorna/vorna.conf"
+  grep -qx 'night=on' "$case_dir/front-end-config" && night=1
+fi
 # The clock stands at the headless run's time. (A sanitizer build must not insist on
 # coming first in the preload list, where the clock library stands, and its leak check
 # at exit hangs up on it; the headless runs check the program for leaks. Clang's
 # allocator reads the clock while it holds its lock, and the clock library, reading a
 # zone file, allocates: it must not time its returns of memory.)
-(cd "$work/window" && exec env TZ="$zone" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
+(cd "$work/window" && exec env TZ="$zone" XDG_CONFIG_HOME="$work/config" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1" \
   "$vorna" >"$work/window.out" 2>"$work/window.err") &
@@ -225,7 +239,7 @@ check_snap() {
   [ "$pointer_x" -ge 0 ] && position=$(pointer_position)
   for _ in $(seq 60); do
     if import -window "$window" "$shot" 2>/dev/null; then
-      result=$("$windowtest" check "$base" "$shot" $position)
+      result=$("$windowtest" check $([ "$night" = 1 ] && echo --night) "$base" "$shot" $position)
       [ $? = 0 ] && return 0
     fi
     kill -0 "$vorna_pid" 2>/dev/null || fail "the program ended before showing $name"
@@ -276,7 +290,12 @@ while IFS= read -r line || [ -n "$line" ]; do
       ;;
     \#*) ;;
     key)
-      if keysym=$(xdotool_key "$rest"); then
+      if [ "$rest" = Ctrl+N ]; then
+        xdotool key ctrl+n
+        night=$((1 - night))
+      elif [ "$rest" = Ctrl+S ]; then
+        xdotool key ctrl+s
+      elif keysym=$(xdotool_key "$rest"); then
         xdotool key "$keysym"
       elif [ "${#rest}" = 1 ]; then
         LC_ALL=C.UTF-8 xdotool type -- "$rest"
@@ -320,4 +339,17 @@ vorna_pid=""
 [ "$code" = "$expected_exit" ] || { cat "$work/window.err"; fail "the window run ended with $code, expected $expected_exit"; }
 [ "$headless_exit" = 250 ] && : >"$work/headless.err"
 if ! diff -u "$work/headless.err" "$work/window.err"; then fail "standard error differs from the headless run"; fi
+# The pictures Ctrl+S saved, in the window as in the headless run.
+for picture in "$work"/snaps/vorna-*.png; do
+  [ -e "$picture" ] || continue
+  name=$(basename "$picture")
+  [ -f "$work/pictures/$name" ] || fail "the window saved no $name (it saved: $(ls "$work/pictures"))"
+  cmp -s "$picture" "$work/pictures/$name" || fail "the window's $name differs from the headless run's"
+done
+saved=$(ls "$work/pictures" | wc -l)
+expected_pictures=$(ls "$work"/snaps/vorna-*.png 2>/dev/null | wc -l)
+[ "$saved" = "$expected_pictures" ] || fail "the window saved $saved pictures, the headless run $expected_pictures"
+if [ -f "$case_dir/front-end-config-after" ]; then
+  diff -u "$case_dir/front-end-config-after" "$work/config/vorna/vorna.conf" || fail "the front end's file differs"
+fi
 echo "window case $case_name: passed"

@@ -2,7 +2,8 @@
 // display model (the text cells, or the graphics pixels) and drawn by the front ends'
 // renderer, with the text pointer under the mouse; scaled by the largest whole factor that
 // fits the screenshot and centred on black, as the window lays it out; compared pixel by
-// pixel. The blinking text cursor may be in either phase.
+// pixel, in the standard colours or in night vision's. The blinking text cursor may be in
+// either phase.
 #include <png.h>
 
 #include <algorithm>
@@ -19,7 +20,9 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/indexed_png.h"
 #include "platform/mouse.h"
+#include "platform/night_vision.h"
 #include "platform/screen_picture.h"
 #include "tools/windowtest/windowtest.h"
 
@@ -90,7 +93,7 @@ struct Expected {
 
 // The pointer stands over the cell the driver reports at (mouseX, mouseY), when the
 // snapshot shows it and the mouse is on the window.
-Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY) {
+Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY, const Palette& palette) {
   ScreenOverlay overlay;
   overlay.pointerVisible = snapshot.pointerShown && mouseX >= 0;
   overlay.pointerColumn = ColumnAtMouseX(mouseX);
@@ -99,10 +102,10 @@ Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY) {
   expected.image.width = kGraphicsWidth;
   expected.image.height = kTextPictureHeight;
   expected.image.pixels.assign(static_cast<std::size_t>(kGraphicsWidth) * kTextPictureHeight, 0);
-  RenderScreen(snapshot.display, overlay, expected.image.pixels.data());
+  RenderScreen(snapshot.display, overlay, expected.image.pixels.data(), palette);
   std::vector<std::uint32_t> cursorOn(expected.image.pixels.size());
   overlay.cursorVisible = true;
-  RenderScreen(snapshot.display, overlay, cursorOn.data());
+  RenderScreen(snapshot.display, overlay, cursorOn.data(), palette);
   expected.alternative.assign(cursorOn.size(), -1);
   for (std::size_t i = 0; i < cursorOn.size(); ++i) {
     if (cursorOn[i] != expected.image.pixels[i]) expected.alternative[i] = cursorOn[i];
@@ -119,8 +122,11 @@ std::string CellText(const TextSnapshot& snapshot, int column, int row) {
 }  // namespace
 
 int CheckScreenshot(int argc, char** argv) {
+  const bool night = argc > 0 && std::string(argv[0]) == "--night";
+  if (night) --argc, ++argv;
+  const Palette& palette = night ? kNightPalette : kVgaPalette;
   if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: vorna-windowtest check SNAPSHOT SCREENSHOT.png [MOUSE_X MOUSE_Y]\n");
+    std::fprintf(stderr, "usage: vorna-windowtest check [--night] SNAPSHOT SCREENSHOT.png [MOUSE_X MOUSE_Y]\n");
     return 2;
   }
   std::string base = argv[0];
@@ -136,14 +142,19 @@ int CheckScreenshot(int argc, char** argv) {
   auto text = std::make_unique<TextSnapshot>();
   bool isText = false;
   if (std::ifstream(base + ".png")) {
-    if (!ReadPng(base + ".png", expected.image) || expected.image.width != 640 || expected.image.height != 480) {
+    IndexedImage snapshot;
+    std::string error;
+    if (!ReadIndexedPng(base + ".png", snapshot, error) || snapshot.width != 640 || snapshot.height != 480) {
       std::fprintf(stderr, "vorna-windowtest: %s.png is not a 640 x 480 snapshot\n", base.c_str());
       return 2;
     }
+    expected.image.width = snapshot.width;
+    expected.image.height = snapshot.height;
+    for (std::uint8_t index : snapshot.indices) expected.image.pixels.push_back(palette[index & 0x0F]);
     expected.alternative.assign(expected.image.pixels.size(), -1);
   } else if (ReadTextSnapshot(base, *text)) {
     isText = true;
-    expected = DrawText(*text, mouseX, mouseY);
+    expected = DrawText(*text, mouseX, mouseY, palette);
   } else {
     std::fprintf(stderr, "vorna-windowtest: no readable snapshot %s(.png|.txt/.attr)\n", base.c_str());
     return 2;
