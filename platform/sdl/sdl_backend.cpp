@@ -268,14 +268,14 @@ void SdlBackend::TakeFrontEndKey(FrontEndKey key) {
     bool saved = SwitchNightVision(error);
     repaint_ = true;
     ShowDesktopPointer();
-    SDL_SetWindowTitle(window_, saved ? "Vorna" : ("Vorna \u2013 tryb nocny nie zapami\u0119tany: " + error).c_str());
+    SDL_SetWindowTitle(window_, saved ? "Vorna" : ("Vorna: nie zapami\u0119tano trybu nocnego: " + error).c_str());
     return;
   }
   // The picture as shown, but without the blinking cursor, whose phase is chance.
   ScreenOverlay overlay = Overlay(Clock::now());
   overlay.cursorVisible = false;
   std::string path = SaveScreenshot(Display(), overlay, ShownPalette(), ScreenshotDirectory(), ReadLocalClock(), error);
-  std::string title = path.empty() ? "Vorna \u2013 obraz nie zapisany: " + error : "Vorna \u2013 zapisano " + path;
+  std::string title = path.empty() ? "Vorna: nie zapisano obrazu: " + error : "Vorna: zapisano " + path;
   SDL_SetWindowTitle(window_, title.c_str());
 }
 

@@ -294,7 +294,18 @@ while IFS= read -r line || [ -n "$line" ]; do
         xdotool key ctrl+n
         night=$((1 - night))
       elif [ "$rest" = Ctrl+S ]; then
+        saved_before=$(ls "$work/pictures")
         xdotool key ctrl+s
+        # The title names the new picture.
+        for _ in $(seq 100); do
+          title=$(xdotool getwindowname "$window" 2>/dev/null)
+          shown=${title#Vorna: zapisano }
+          [ "$shown" != "$title" ] && [ -f "$shown" ] && [ "$(dirname "$shown")" = "$work/pictures" ] &&
+            ! grep -qxF "$(basename "$shown")" <<<"$saved_before" && break
+          shown=""
+          sleep 0.05
+        done
+        [ -n "$shown" ] || fail "after Ctrl+S the title says: $title"
       elif keysym=$(xdotool_key "$rest"); then
         xdotool key "$keysym"
       elif [ "${#rest}" = 1 ]; then
