@@ -19,6 +19,7 @@
 #include "platform/night_vision.h"
 #include "platform/screen_picture.h"
 #include "platform/screenshot.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_layout.h"
 
@@ -35,6 +36,9 @@ constexpr Milliseconds kIdleWait{20};
 constexpr Milliseconds kBlockingWait{250};
 // Each phase of the text cursor's blink.
 constexpr Milliseconds kBlinkPhase{267};
+// The smallest window the desktop may make: the picture is scaled down to fit it.
+constexpr int kSmallestWindowWidth = 160;
+constexpr int kSmallestWindowHeight = 120;
 // Keyboard polls after which a button change counts as seen even if the program did not
 // read the mouse (so that a loop which only reads keys cannot stall the input).
 constexpr int kButtonChangePolls = 3;
@@ -115,8 +119,13 @@ class SdlBackend final : public Backend {
   void TearDown();
 
   ScreenLayout Layout() const;
-  // The mouse as the driver reports it in `mode`, from its last place in the window.
+  // The pointer has moved to (x, y) in the window.
+  void PointerMovedTo(int x, int y);
+  // The mouse as the driver reports it in `mode`, from its last place on the screen.
   MouseStatus MouseAt(DisplayMode mode) const;
+  // Copies the changed part `source` of frame_ into the window surface at a fractional
+  // scale; returns the window rectangle drawn.
+  SDL_Rect ScaleIntoWindow(SDL_Surface* surface, const ScreenLayout& layout, const SDL_Rect& source, int height);
   ScreenOverlay Overlay(Clock::time_point now);
   bool Dirty(Clock::time_point now);
   // Draws what changed into frame_; returns the rectangle of the screen to copy to the
@@ -139,8 +148,18 @@ class SdlBackend final : public Backend {
   bool closing_ = false;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 
+  // The picture at a fractional scale, as drawn into the window.
+  PictureScaler scaler_;
+  SDL_Surface* scaledSurface_ = nullptr;
+
   std::deque<std::uint8_t> pendingKeys_;
+  // The pointer's last place in the window, and the window's sizes then: the program's
+  // mouse stands where the pointer was over the picture as it was laid out when the
+  // pointer last moved, so that a resize under a still pointer does not move it.
   int mouseWindowX_ = 0, mouseWindowY_ = 0;
+  int pointerWindowWidth_ = 1, pointerWindowHeight_ = 1, pointerDrawableWidth_ = 1, pointerDrawableHeight_ = 1;
+  bool pointerSeen_ = false;
+  int pointerScreenX_ = 0, pointerScreenY_ = 0;  // on the desktop
   std::uint16_t buttons_ = 0;
   int buttonChangePolls_ = 0;
 
@@ -213,8 +232,11 @@ bool SdlBackend::Open(std::string& whyNot) {
     TearDown();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kGraphicsWidth, kGraphicsHeight);
+  // Any size: below 640 x 480 the picture is scaled down.
+  SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   UpdateSizes();
+  pointerWindowWidth_ = windowWidth_, pointerWindowHeight_ = windowHeight_;
+  pointerDrawableWidth_ = drawableWidth_, pointerDrawableHeight_ = drawableHeight_;
   SDL_StartTextInput();
   blinkStart_ = lastPresent_ = Clock::now();
   return true;
@@ -235,6 +257,8 @@ void SdlBackend::TearDown() {
   if (nightArrow_ != nullptr) SDL_FreeCursor(nightArrow_);
   nightArrow_ = nullptr;
   if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
+  if (scaledSurface_ != nullptr) SDL_FreeSurface(scaledSurface_);
+  scaledSurface_ = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   frameSurface_ = nullptr;
   window_ = nullptr;
@@ -338,13 +362,11 @@ void SdlBackend::Handle(const SDL_Event& event) {
       return;
     }
     case SDL_MOUSEMOTION:
-      mouseWindowX_ = event.motion.x;
-      mouseWindowY_ = event.motion.y;
+      PointerMovedTo(event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      mouseWindowX_ = event.button.x;
-      mouseWindowY_ = event.button.y;
+      PointerMovedTo(event.button.x, event.button.y);
       std::uint16_t bit = ButtonBit(event.button.button);
       std::uint16_t buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
       if (buttons != buttons_) buttonChangePolls_ = kButtonChangePolls;
@@ -366,10 +388,25 @@ bool SdlBackend::TakeEvents() {
   return false;
 }
 
+// A window resized (or moved) under a still pointer may report a motion to where the
+// pointer already is on the desktop: that is no move.
+void SdlBackend::PointerMovedTo(int x, int y) {
+  int windowX = 0, windowY = 0;
+  SDL_GetWindowPosition(window_, &windowX, &windowY);
+  if (pointerSeen_ && windowX + x == pointerScreenX_ && windowY + y == pointerScreenY_) return;
+  pointerSeen_ = true;
+  pointerScreenX_ = windowX + x;
+  pointerScreenY_ = windowY + y;
+  mouseWindowX_ = x;
+  mouseWindowY_ = y;
+  pointerWindowWidth_ = windowWidth_, pointerWindowHeight_ = windowHeight_;
+  pointerDrawableWidth_ = drawableWidth_, pointerDrawableHeight_ = drawableHeight_;
+}
+
 MouseStatus SdlBackend::MouseAt(DisplayMode mode) const {
-  int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
-  int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
-  return MousePositionAt(Layout(), mode, x, y);
+  int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * pointerDrawableWidth_ / pointerWindowWidth_);
+  int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * pointerDrawableHeight_ / pointerWindowHeight_);
+  return MousePositionAt(FitScreen(pointerDrawableWidth_, pointerDrawableHeight_, mode), mode, x, y);
 }
 
 MouseStatus SdlBackend::ReadMouse() {
@@ -499,6 +536,23 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+SDL_Rect SdlBackend::ScaleIntoWindow(SDL_Surface* surface, const ScreenLayout& layout, const SDL_Rect& source,
+                                     int height) {
+  if (scaledSurface_ == nullptr || scaledSurface_->w != layout.width || scaledSurface_->h != layout.height) {
+    if (scaledSurface_ != nullptr) SDL_FreeSurface(scaledSurface_);
+    scaledSurface_ = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (scaledSurface_ == nullptr) return SDL_Rect{0, 0, 0, 0};
+  }
+  const PixelRect area = PictureScaler::TargetArea({source.x, source.y, source.w, source.h}, kGraphicsWidth, height,
+                                                   layout.width, layout.height);
+  scaler_.Scale(frame_.data(), kGraphicsWidth, height, layout.width, layout.height, area,
+                static_cast<std::uint32_t*>(scaledSurface_->pixels), scaledSurface_->pitch / 4);
+  SDL_Rect from{area.left, area.top, area.width, area.height};
+  SDL_Rect target{layout.left + area.left, layout.top + area.top, area.width, area.height};
+  SDL_BlitSurface(scaledSurface_, &from, surface, &target);
+  return SDL_Rect{layout.left + area.left, layout.top + area.top, area.width, area.height};
+}
+
 // The window is drawn anew only when what it shows changed, at most once a frame, and
 // then only where it changed.
 void SdlBackend::ShowChanges(Clock::time_point now) {
@@ -514,9 +568,14 @@ void SdlBackend::ShowChanges(Clock::time_point now) {
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (source.w > 0 && source.h > 0) {
     ScreenLayout layout = Layout();
-    SDL_Rect target{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
-                    source.w * layout.scale, source.h * layout.scale};
-    SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    SDL_Rect target;
+    if (layout.scale > 0) {
+      target = SDL_Rect{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
+                        source.w * layout.scale, source.h * layout.scale};
+      SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    } else {
+      target = ScaleIntoWindow(surface, layout, source, PictureHeight(display.mode));
+    }
     if (whole) {
       SDL_UpdateWindowSurface(window_);
     } else {

@@ -22,7 +22,8 @@
 # and ends as `front-end-config-after` when the case has one.
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
-#   #window size W H      resize the window
+#   #window size W H      resize the window and bring the pointer back over its cell
+#   #window resize W H    resize the window and leave the pointer where it is
 #   #window key KEYS      press keys (xdotool names) that the headless run does not see
 #   #window close         close the window as the desktop's close button does
 #   #window dismiss       wait for the program's error message box and press Enter on it
@@ -149,32 +150,46 @@ pointer_y=-1
 buttons=0
 left_x=0
 top_y=0
-scale=1
+picture_w=640
+picture_h=400
+pinned_position=""
 
-# Where the screen sits in the window now, as the window lays it out.
+# Where the screen sits in the window now, as the window lays it out
+# (platform/sdl/window_layout.h): by a whole factor when that covers nine tenths of the
+# size that fits, else at the fractional size that fits.
 layout() {
-  local geometry width height screen_height=400
+  local geometry width height screen_height=400 fit_w fit_h whole
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   width=${geometry%x*}
   height=${geometry#*x}
   [ "$mode" = graphics ] && screen_height=480
-  scale=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
-  [ "$scale" -lt 1 ] && scale=1
-  left_x=$(((width - 640 * scale) / 2))
-  top_y=$(((height - screen_height * scale) / 2))
+  if ((width * screen_height / 640 <= height)); then
+    fit_w=$width fit_h=$((width * screen_height / 640))
+  else
+    fit_w=$((height * 640 / screen_height)) fit_h=$height
+  fi
+  whole=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
+  if ((whole >= 1 && 10 * whole * 640 >= 9 * fit_w)); then
+    picture_w=$((640 * whole)) picture_h=$((screen_height * whole))
+  else
+    picture_w=$fit_w picture_h=$fit_h
+  fi
+  left_x=$(((width - picture_w) / 2))
+  top_y=$(((height - picture_h) / 2))
 }
 
 move_to() {
   mouse_x=$1
   mouse_y=$2
+  pinned_position=""
   layout
   local x y
   if [ "$mode" = text ]; then
-    x=$((left_x + (mouse_x + 4) * scale))
-    y=$((top_y + (mouse_y * 2 + 8) * scale))
+    x=$((left_x + (mouse_x + 4) * picture_w / 640))
+    y=$((top_y + (mouse_y * 2 + 8) * picture_h / 400))
   else
-    x=$((left_x + mouse_x * scale))
-    y=$((top_y + mouse_y * scale))
+    x=$((left_x + (mouse_x * 2 + 1) * picture_w / 1280))
+    y=$((top_y + (mouse_y * 2 + 1) * picture_h / 960))
   fi
   pointer_x=$x
   pointer_y=$y
@@ -182,13 +197,16 @@ move_to() {
 }
 
 # The driver's position of the pointer in the current mode: the same spot of the window
-# falls on other coordinates once the screen has changed mode.
+# falls on other coordinates once the screen has changed mode. After a resize that left
+# the pointer where it was, the program's mouse stays where it was too.
 pointer_position() {
+  [ -n "$pinned_position" ] && { echo "$pinned_position"; return; }
   layout
-  local x=$(((pointer_x - left_x) / scale)) y=$(((pointer_y - top_y) / scale)) height=400
+  local height=400
   [ "$mode" = graphics ] && height=480
-  ((x < 0)) && x=0
-  ((y < 0)) && y=0
+  local x=$(((pointer_x - left_x) * 640 / picture_w)) y=$(((pointer_y - top_y) * height / picture_h))
+  ((pointer_x < left_x)) && x=0
+  ((pointer_y < top_y)) && y=0
   ((x > 639)) && x=639
   ((y >= height)) && y=$((height - 1))
   if [ "$mode" = text ]; then echo "$((x / 8 * 8)) $((y / 16 * 8))"; else echo "$x $y"; fi
@@ -281,6 +299,12 @@ while IFS= read -r line || [ -n "$line" ]; do
           # or pixel it stood on.
           xdotool windowsize --sync "$window" $arguments
           move_to "$mouse_x" "$mouse_y"
+          ;;
+        resize)
+          # The pointer stays where it is on the desktop, and the program's mouse where
+          # it was: no pointer move, no mouse move.
+          [ "$pointer_x" -ge 0 ] && pinned_position=$(pointer_position)
+          xdotool windowsize --sync "$window" $arguments
           ;;
         key) xdotool key $arguments ;;
         close) "$windowtest" close "$window" ;;
