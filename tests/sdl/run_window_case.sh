@@ -275,8 +275,8 @@ dismiss_message_box() {
   local box=""
   for _ in $(seq 100); do
     # The box names itself in UTF-8 only, which xdotool's search does not read, and it
-    # may get the id the window had; it is told by its size (the window's least is
-    # 640 x 480).
+    # may get the id the window had; it is told by its size (the window opens at 1280 x
+    # 960 on this display and the run-time error case does not resize it).
     box=$(xwininfo -root -children | awk '$2 == "\"Vorna\":" && match($0, / [0-9]+x[0-9]+\+/) && substr($0, RSTART + 1) + 0 < 640 {print $1}' | head -1)
     [ -n "$box" ] && break
     sleep 0.05
