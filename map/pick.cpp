@@ -33,7 +33,7 @@ bool FindPickedPair() {
   bool found = false;
   while (!found && !file.Eof()) {
     file.Read(bytes.data());
-    pickedPair = MapDoubleRecord::Decode(bytes.data());
+    pickedPair = Decode<MapDoubleRecord>(bytes.data());
     found = pickedPair.hd == pickedStar.hd;
   }
   if (!found) {

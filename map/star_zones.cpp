@@ -121,9 +121,9 @@ void DrawStarZones() {
     const std::uint8_t* skipped = nullptr;
     while (const std::uint8_t* bytes = file.NextBytes()) {
       skipped = bytes;
-      if (StarZoneRecord::MagnitudeOf(bytes) >= mapView.limitMag) continue;
+      if (StoredField<&StarZoneRecord::magnitude>(bytes) >= mapView.limitMag) continue;
       skipped = nullptr;
-      zoneRecordBuffer = StarZoneRecord::Decode(bytes);
+      zoneRecordBuffer = Decode<StarZoneRecord>(bytes);
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
       // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
@@ -134,7 +134,7 @@ void DrawStarZones() {
       }
       DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
     }
-    if (skipped != nullptr) zoneRecordBuffer = StarZoneRecord::Decode(skipped);
+    if (skipped != nullptr) zoneRecordBuffer = Decode<StarZoneRecord>(skipped);
     file.Close();
   }
 }

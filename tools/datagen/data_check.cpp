@@ -104,7 +104,7 @@ std::vector<Record> ReadRecords(const std::string& path) {
   std::array<std::uint8_t, Record::kSize> buffer{};
   while (!file.Eof()) {
     file.Read(buffer.data());
-    records.push_back(Record::Decode(buffer.data()));
+    records.push_back(Decode<Record>(buffer.data()));
   }
   file.Close();
   return records;

@@ -48,7 +48,7 @@ void WriteRecords(const std::filesystem::path& path, const std::vector<Record>& 
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   std::vector<std::uint8_t> bytes(Record::kSize);
   for (const Record& r : records) {
-    r.Encode(bytes.data());
+    Encode(r, bytes.data());
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 }

@@ -50,7 +50,7 @@ class MapLayerTest : public ::testing::Test {
   template <typename Record>
   static void WriteRecords(const std::string& path, const std::vector<Record>& records) {
     std::vector<std::uint8_t> bytes(records.size() * Record::kSize);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].Encode(bytes.data() + i * Record::kSize);
+    for (std::size_t i = 0; i < records.size(); ++i) Encode(records[i], bytes.data() + i * Record::kSize);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);

@@ -131,7 +131,7 @@ class ScratchCatalogue : public ::testing::Test {
     DoubleStarRecord header;
     header.hd = static_cast<std::int32_t>(pairs.size());
     auto put = [&](const DoubleStarRecord& r) {
-      auto bytes = r.Bytes();
+      auto bytes = Bytes(r);
       out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     };
     put(header);
