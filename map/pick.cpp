@@ -15,6 +15,7 @@
 #include "map/star_name.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -76,8 +77,7 @@ void PickStarAt(std::int16_t x, std::int16_t y) {
 
   std::int32_t ra = 0, dec = 0;
   ScreenToSky(x, y, ra, dec);
-  if (ra > 36000000) ra -= 36000000;
-  if (ra < 0) ra += 36000000;
+  ra = static_cast<std::int32_t>(sky::WrapRaOnce(ra));
 
   // The plain sum of the coordinate differences, with no cos(Dec) and no wrap at RA 0;
   // the first of equally near stars stays.

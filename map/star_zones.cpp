@@ -12,6 +12,7 @@
 #include "map/record_scan.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -90,8 +91,8 @@ bool ZoneInView(int zone) {
   const int w = mapView.screenMaxX;
   const int h = mapView.screenMaxY;
   const ZoneBounds b = ZoneBoundsOf(zone);
-  const std::int32_t raLo = b.raLo * 100000, raHi = b.raHi * 100000;
-  const std::int32_t decLo = b.decLo * 100000, decHi = b.decHi * 100000;
+  const std::int32_t raLo = sky::Degrees(b.raLo), raHi = sky::Degrees(b.raHi);
+  const std::int32_t decLo = sky::Degrees(b.decLo), decHi = sky::Degrees(b.decHi);
   auto inside = [&](std::int32_t ra, std::int32_t dec) { return raLo < ra && ra < raHi && decLo < dec && dec < decHi; };
 
   for (std::int32_t ra : {raLo, raHi}) {
