@@ -20,7 +20,7 @@ class RecordScan {
   bool Next(Record& record) {
     const std::uint8_t* bytes = NextBytes();
     if (bytes == nullptr) return false;
-    record = Decode<Record>(bytes);
+    DecodeInto(bytes, record);
     return true;
   }
   // The next record as stored, for a caller that decodes only the records it needs.

@@ -124,7 +124,7 @@ void DrawStarZones() {
       skipped = bytes;
       if (StoredField<&StarZoneRecord::magnitude>(bytes) >= mapView.limitMag) continue;
       skipped = nullptr;
-      zoneRecordBuffer = Decode<StarZoneRecord>(bytes);
+      DecodeInto(bytes, zoneRecordBuffer);
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
       // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
@@ -135,7 +135,7 @@ void DrawStarZones() {
       }
       DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
     }
-    if (skipped != nullptr) zoneRecordBuffer = Decode<StarZoneRecord>(skipped);
+    if (skipped != nullptr) DecodeInto(skipped, zoneRecordBuffer);
     file.Close();
   }
 }

@@ -131,7 +131,7 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
   fd_ = fd;
   position_ = 0;
   readOnly_ = access == FileAccess::kRead;
-  aheadCount_ = 0;
+  DropReadAhead();
   if (readOnly_) {
     struct stat st;
     if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, "size " + path_);
@@ -142,6 +142,12 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
 void RecordFile::Seek(std::int64_t record) {
   if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? 103 : 131, "seek " + path_);
   position_ = record;
+  // A record read ahead already comes from there; any other is read afresh.
+  if (record >= aheadFirst_ && record < aheadFirst_ + aheadCount_) {
+    next_ = ahead_.get() + static_cast<std::size_t>(record - aheadFirst_) * recordSize_;
+  } else {
+    next_ = end_;
+  }
 }
 
 void RecordFile::Read(void* record) {
@@ -153,20 +159,28 @@ void RecordFile::Read(void* record) {
 bool RecordFile::ReadAhead() {
   if (fd_ < 0) RunTimeError(103, "read " + path_);  // file not open
   constexpr std::size_t kAheadBytes = 16384;
-  ahead_.resize(std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_);
+  const std::size_t room = std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_;
+  if (ahead_ == nullptr) ahead_.reset(new std::uint8_t[room]);
   int error = 0;
-  const std::size_t done = Transfer(::pread, fd_, ahead_.data(), ahead_.size(), ByteOffset(position_, recordSize_), error);
+  const std::size_t done = Transfer(::pread, fd_, ahead_.get(), room, ByteOffset(position_, recordSize_), error);
   if (error != 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
   const std::size_t whole = done / recordSize_;
   if (whole == 0 && done > 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
   aheadFirst_ = position_;
   aheadCount_ = static_cast<std::int64_t>(whole);
+  next_ = ahead_.get();
+  end_ = next_ + whole * recordSize_;
   return whole > 0;
+}
+
+void RecordFile::DropReadAhead() {
+  aheadCount_ = 0;
+  next_ = end_ = nullptr;
 }
 
 void RecordFile::Write(const void* record) {
   if (fd_ < 0) RunTimeError(103, "write " + path_);
-  aheadCount_ = 0;  // what was read ahead may be what this overwrites
+  DropReadAhead();  // what was read ahead may be what this overwrites
   int error = 0;
   const std::size_t done = Transfer(::pwrite, fd_, static_cast<const std::uint8_t*>(record), recordSize_,
                                     ByteOffset(position_, recordSize_), error);
@@ -190,7 +204,7 @@ bool RecordFile::Eof() {
 }
 
 void RecordFile::Close() {
-  aheadCount_ = 0;
+  DropReadAhead();
   if (fd_ < 0) return;
   if (::close(fd_) != 0) {
     fd_ = -1;

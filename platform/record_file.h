@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorna {
 
@@ -39,14 +39,14 @@ class RecordFile {
   void Read(void* record);
   // The record at the current position as stored, and moves on; null at the end of the
   // file, and a short last record is error 100 once it is the next to be read, as Read
-  // reports it. The bytes stay valid until a later read goes past the records read
-  // ahead with them (or a write, seek far off or close), so the last record's bytes are
-  // still there once the end is reached.
+  // reports it. The bytes stay valid until a later read reads the next block, so the
+  // last record's bytes are still there once the end is reached.
   const std::uint8_t* NextRecord() {
-    if (position_ < aheadFirst_ || position_ >= aheadFirst_ + aheadCount_) {
-      if (!ReadAhead()) return nullptr;
-    }
-    return ahead_.data() + static_cast<std::size_t>(position_++ - aheadFirst_) * recordSize_;
+    if (next_ == end_ && !ReadAhead()) return nullptr;
+    const std::uint8_t* record = next_;
+    next_ += recordSize_;
+    ++position_;
+    return record;
   }
   void Write(const void* record);
   // True when the position is at or past the end of the file; a trailing partial record
@@ -61,6 +61,7 @@ class RecordFile {
   // costs a system call per block instead of two per record. False at the end of the
   // file.
   bool ReadAhead();
+  void DropReadAhead();
   std::int64_t FileSize(std::string_view operation);
   std::size_t recordSize_;
   int fd_ = -1;
@@ -68,9 +69,12 @@ class RecordFile {
   std::string path_;
   bool readOnly_ = false;
   std::int64_t readOnlySize_ = 0;
-  std::vector<std::uint8_t> ahead_;  // room for a block of whole records
-  std::int64_t aheadFirst_ = 0;      // the record number of its first one
-  std::int64_t aheadCount_ = 0;      // how many it holds
+  std::unique_ptr<std::uint8_t[]> ahead_;  // room for a block of whole records
+  std::int64_t aheadFirst_ = 0;            // the record number of its first one
+  std::int64_t aheadCount_ = 0;            // how many it holds
+  // While next_ differs from end_, next_ is the record at position_ among those.
+  const std::uint8_t* next_ = nullptr;
+  const std::uint8_t* end_ = nullptr;
 };
 
 // Removes the temporary file of a text file being written, if any. Safe in a signal

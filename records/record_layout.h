@@ -166,11 +166,19 @@ consteval std::size_t FieldOffset(T Record::*member) {
   return measure.found ? measure.offset : throw "not a field of the layout";
 }
 
+// Every field of `record` from the stored bytes. Decoding straight into a record that is
+// used again (a scan's buffer) spares building a whole one and copying it over, whose
+// field-by-field writes the copy would have to wait for.
+template <typename Record>
+void DecodeInto(const std::uint8_t* bytes, Record& record) {
+  layout::Decoder<Record> decoder(bytes, record);
+  Record::Layout(decoder);
+}
+
 template <typename Record>
 Record Decode(const std::uint8_t* bytes) {
   Record record;
-  layout::Decoder<Record> decoder(bytes, record);
-  Record::Layout(decoder);
+  DecodeInto(bytes, record);
   return record;
 }
 
