@@ -36,7 +36,7 @@ int OpenErrorCode(int err, const std::string& path) {
       return kErrorPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;  // too many open files
+      return kErrorTooManyOpenFiles;
     default:
       return kErrorAccessDenied;
   }
@@ -140,7 +140,7 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
 }
 
 void RecordFile::Seek(std::int64_t record) {
-  if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? 103 : 131, "seek " + path_);
+  if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? kErrorFileNotOpen : kErrorNegativeSeek, "seek " + path_);
   position_ = record;
   // A record read ahead already comes from there; any other is read afresh.
   if (record >= aheadFirst_ && record < aheadFirst_ + aheadCount_) {
@@ -157,7 +157,7 @@ void RecordFile::Read(void* record) {
 }
 
 bool RecordFile::ReadAhead() {
-  if (fd_ < 0) RunTimeError(103, "read " + path_);  // file not open
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "read " + path_);
   constexpr std::size_t kAheadBytes = 16384;
   const std::size_t room = std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_;
   if (ahead_ == nullptr) ahead_.reset(new std::uint8_t[room]);
@@ -179,7 +179,7 @@ void RecordFile::DropReadAhead() {
 }
 
 void RecordFile::Write(const void* record) {
-  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "write " + path_);
   DropReadAhead();  // what was read ahead may be what this overwrites
   int error = 0;
   const std::size_t done = Transfer(::pwrite, fd_, static_cast<const std::uint8_t*>(record), recordSize_,
@@ -189,7 +189,7 @@ void RecordFile::Write(const void* record) {
 }
 
 std::int64_t RecordFile::FileSize(std::string_view operation) {
-  if (fd_ < 0) RunTimeError(103, std::string(operation) + " " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, std::string(operation) + " " + path_);
   if (readOnly_) return readOnlySize_;
   struct stat st;
   if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, std::string(operation) + " " + path_);
@@ -258,7 +258,7 @@ void TextFileWriter::Create(const std::string& path) {
 }
 
 void TextFileWriter::Write(std::string_view text) {
-  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "write " + path_);
   pending_.append(text);
   if (pending_.size() >= 4096) Flush();
 }
