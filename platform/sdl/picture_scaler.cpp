@@ -22,17 +22,16 @@ void PictureScaler::Prepare(Axis& axis, int sourceSize, int targetSize) {
     const double from = t * ratio, to = std::min((t + 1) * ratio, static_cast<double>(sourceSize));
     const int first = std::min(static_cast<int>(from), sourceSize - 1);
     const int last = std::max(first, std::min(static_cast<int>(std::ceil(to)) - 1, sourceSize - 1));
+    // Each source pixel's share by how far into the target pixel it ends, rounded there,
+    // so that the shares add up to the whole and a plain area keeps its colour.
     std::vector<std::uint32_t>& weights = axis.weights[t];
-    std::uint32_t given = 0;
-    std::size_t largest = 0;
+    std::uint32_t before = 0;
     for (int s = first; s <= last; ++s) {
-      const double cover = std::min(to, s + 1.0) - std::max(from, static_cast<double>(s));
-      weights.push_back(static_cast<std::uint32_t>(std::lround(std::max(cover, 0.0) / (to - from) * kWhole)));
-      given += weights.back();
-      if (weights.back() > weights[largest]) largest = weights.size() - 1;
+      const double upTo = std::clamp((std::min(to, s + 1.0) - from) / (to - from), 0.0, 1.0);
+      const auto reached = s == last ? kWhole : static_cast<std::uint32_t>(std::lround(upTo * kWhole));
+      weights.push_back(reached - before);
+      before = reached;
     }
-    // Rounding's remainder to the largest share, so that a plain area keeps its colour.
-    weights[largest] = weights[largest] + kWhole - given;
     axis.first[t] = first;
   }
 }
