@@ -14,7 +14,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/data_files.h"
 #include "settings/observer_settings.h"
 
 namespace vorna {
@@ -147,7 +146,8 @@ fs::path InstalledDataDirectory() {
   return VORNA_INSTALLED_DATA;
 }
 
-Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& installed) {
+Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& installed,
+                                    const std::vector<DataFile>& files) {
   Preparation result;
   auto refuse = [&result](int code, std::string message) {
     result.exitCode = code;
@@ -160,7 +160,7 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
   const fs::path recordFile = work / kDataRecordFileName;
   DataRecord record = ReadDataRecord(recordFile);
   const DataRecord before = record;
-  for (const DataFile& file : ProgramDataFiles()) {
+  for (const DataFile& file : files) {
     const fs::path source = installed / file.path;
     const fs::path target = work / file.path;
     std::string bytes;
@@ -193,7 +193,7 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
   }
 
   std::vector<std::string> missing;
-  for (const DataFile& file : ProgramDataFiles()) {
+  for (const DataFile& file : files) {
     if (file.required && !IsRegularFile(work / file.path)) missing.push_back(file.path);
   }
   if (!IsRegularFile(settings)) missing.push_back(kSettingsFileName);
@@ -202,7 +202,8 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
     std::string message = "the data file " + missing.front() + " is missing from " + Quoted(work) +
                           " and from the installed data in " + Quoted(installed);
     if (!fs::is_directory(installed, ignored)) message += " (not found)";
-    if (missing.size() > 1) message += "; " + std::to_string(missing.size() - 1) + " other files are missing too";
+    if (missing.size() == 2) message += "; 1 other file is missing too";
+    if (missing.size() > 2) message += "; " + std::to_string(missing.size() - 1) + " other files are missing too";
     return refuse(kExitMissingData, message);
   }
   return result;

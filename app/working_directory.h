@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/data_files.h"
 
 namespace vorna {
 
@@ -35,8 +38,9 @@ struct Preparation {
 // lacks, and each whose installed bytes changed since it was last copied (a file that the
 // user put there himself stays until the installed one changes); copies the installed
 // default "settings.cfg" only when `work` has none; never touches anything else (the user's
-// settings, the saved list). Then checks that `work` holds every required data file and the
-// settings file.
-Preparation PrepareWorkingDirectory(const std::filesystem::path& work, const std::filesystem::path& installed);
+// settings, the saved list). Then checks that `work` holds every required data file of
+// `files` and the settings file.
+Preparation PrepareWorkingDirectory(const std::filesystem::path& work, const std::filesystem::path& installed,
+                                    const std::vector<DataFile>& files = ProgramDataFiles());
 
 }  // namespace vorna
