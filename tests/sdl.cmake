@@ -16,6 +16,9 @@ if(TARGET vorna_sdl AND TARGET vorna-windowtest)
 
   add_test(NAME window/no-display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/no_display.sh $<TARGET_FILE:vorna>)
   set_tests_properties(window/no-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  add_test(NAME window/front-end-options
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/front_end_options.sh $<TARGET_FILE:vorna>)
+  set_tests_properties(window/front-end-options PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 
   vorna_unit_test(sdl SOURCES sdl/unit/sdl_input_test.cpp LIBRARIES vorna_sdl)
 endif()

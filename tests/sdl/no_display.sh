@@ -20,7 +20,7 @@ fail() {
 }
 
 tmux -L "$socket" new-session -d -s vorna -x 80 -y 25 \
-  "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
+  "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --data '$work/run' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60"
 wait_for() {
   for _ in $(seq 100); do
     tmux -L "$socket" capture-pane -p -t vorna | grep -q "$1" && return 0
