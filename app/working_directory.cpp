@@ -90,12 +90,13 @@ bool ReplaceFile(const fs::path& target, const std::string& bytes, std::string& 
   return ok;
 }
 
-// FNV-1a, 64 bits: tells a changed file from the one copied before.
+// FNV-1a, 64 bits: tells a changed file from the one copied before. Its product is taken
+// modulo 2^64 by an explicit conversion of the whole one, not by an unsigned wrap.
 std::string HashOf(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char byte : bytes) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
+  for (char byte : bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash = static_cast<std::uint64_t>(static_cast<unsigned __int128>(hash) * 1099511628211ull);
   }
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
