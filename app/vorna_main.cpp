@@ -2,6 +2,7 @@
 // per-user one or --data DIR: filled with the installed data, checked), then runs the
 // program there: in a window when a display can be opened, else in the terminal, or as
 // --window, --terminal or --script say.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
   if (failed) return Refuse(vorna::kExitUnusableDirectory, "cannot tell the current directory: " + failed.message());
   std::filesystem::path work = options.dataDirectory;
   if (work.empty()) {
-    work = vorna::PerUserDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), error);
+    const char* home = std::getenv("HOME");
+    const passwd* user = home == nullptr ? getpwuid(getuid()) : nullptr;  // HOME unset: the account's
+    work = vorna::PerUserDirectory(std::getenv("XDG_DATA_HOME"), user != nullptr ? user->pw_dir : home, error);
     if (work.empty()) return Refuse(vorna::kExitUnusableDirectory, error);
   }
   work = (started / work).lexically_normal();
