@@ -1,6 +1,7 @@
 #include "catalogue/list_row.h"
 
 #include "platform/cp852.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "ui/format.h"
 #include "ui/input.h"
@@ -23,9 +24,9 @@ constexpr std::string_view kDegree = "°"_cp;
 
 constexpr int kStatusWidth = 79;
 
-constexpr std::uint16_t kScrollBarX = 8 * (kScrollBarColumn - 1);  // 632
-constexpr std::uint8_t kUpArrowY = 0;                              // row 1
-constexpr std::uint8_t kDownArrowY = 8 * (kListLastRow - 1);        // row 24
+constexpr std::uint16_t kScrollBarX = MouseXOfColumn(kScrollBarColumn);              // 632
+constexpr std::uint8_t kUpArrowY = static_cast<std::uint8_t>(MouseYOfRow(1));           // 0
+constexpr std::uint8_t kDownArrowY = static_cast<std::uint8_t>(MouseYOfRow(kListLastRow));  // 184
 
 std::string Attributes(const DoubleStarRecord& r) {
   std::string letters;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp852.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
 #include "search/criteria_editors.h"
@@ -163,8 +164,8 @@ void WriteValues() {
 
 // The field whose mouse area holds the pointer, active or not.
 const Field* FieldUnderMouse() {
-  int column = inputState.mouseX / 8 + 1;
-  int row = inputState.mouseY / 8 + 1;
+  int column = ColumnAtMouseX(inputState.mouseX);
+  int row = RowAtMouseY(inputState.mouseY);
   for (const Field& field : kFields) {
     if (row == field.row && column >= field.firstColumn && column <= field.lastColumn) return &field;
   }

@@ -6,6 +6,7 @@
 #include "map/sky_map.h"
 #include "platform/backend.h"
 #include "platform/cp852.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "search/search_screen.h"
 #include "settings/help_screen.h"
@@ -110,11 +111,13 @@ bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72
       if (inputState.mouseButtons == 1) inputState.keyCode = 13;
       if (inputState.keyCode == 72 && menuSelection > 1) --menuSelection;
       if (inputState.keyCode == 80 && menuSelection < kEntryCount) ++menuSelection;
-      // Rows 4 to 9 are y 24 to 64 in the driver's grid; columns 1 to 34 are x 0 to 264.
+      // The entries' rows 4 to 9 (y 24 to 64 in the driver's grid), columns 1 to 34 (x 0
+      // to 264), a position on a row's own line.
       bool moved = inputState.mouseX != inputState.prevMouseX || inputState.mouseY != inputState.prevMouseY;
-      if (moved && inputState.mouseX <= 264 && inputState.mouseY >= 24 && inputState.mouseY <= 64 &&
-          inputState.mouseY % 8 == 0) {
-        menuSelection = static_cast<std::uint8_t>((inputState.mouseY - 24) / 8 + 1);
+      if (moved && inputState.mouseX <= MouseXOfColumn(34) && inputState.mouseY >= MouseYOfRow(kFirstEntryRow) &&
+          inputState.mouseY <= MouseYOfRow(kFirstEntryRow + kEntryCount - 1) &&
+          inputState.mouseY % kMouseUnitsPerCell == 0) {
+        menuSelection = static_cast<std::uint8_t>(RowAtMouseY(inputState.mouseY) - kFirstEntryRow + 1);
       }
       RememberMouse();
       WriteEntries();

@@ -1,6 +1,7 @@
 #include "shell/quit_box.h"
 
 #include "platform/cp852.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
 #include "ui/input.h"
@@ -48,9 +49,14 @@ void RunQuitBox() {
 
     if (inputState.keyCode == 75 && !quitChoice) quitChoice = true;
     if (inputState.keyCode == 77 && quitChoice) quitChoice = false;
-    // Row 14 is y 104; the yes button spans columns 36 to 40, the no button 48 to 53.
-    if (inputState.mouseY == 104 && inputState.mouseX >= 280 && inputState.mouseX <= 312) quitChoice = true;
-    if (inputState.mouseY == 104 && inputState.mouseX >= 376 && inputState.mouseX <= 416) quitChoice = false;
+    // On row 14 the yes button spans columns 36 to 40, the no button 48 to 53.
+    bool onButtonRow = inputState.mouseY == MouseYOfRow(14);
+    if (onButtonRow && inputState.mouseX >= MouseXOfColumn(36) && inputState.mouseX <= MouseXOfColumn(40)) {
+      quitChoice = true;
+    }
+    if (onButtonRow && inputState.mouseX >= MouseXOfColumn(48) && inputState.mouseX <= MouseXOfColumn(53)) {
+      quitChoice = false;
+    }
     DrawButtons();
   } while (inputState.keyCode != 13);
 

@@ -5,7 +5,7 @@
 if(VORNA_FUZZ)
   set(VORNA_FUZZ_SECONDS 5 CACHE STRING "How long each fuzz target runs as a test")
   add_library(vorna_fuzz_support STATIC fuzz/fuzz_support.cpp)
-  target_link_libraries(vorna_fuzz_support PUBLIC vorna_shell vorna_tests_root)
+  target_link_libraries(vorna_fuzz_support PUBLIC vorna_shell vorna_test_support)
   target_compile_definitions(vorna_fuzz_support PRIVATE VORNA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 
   # vorna_fuzz_target(NAME LIBRARIES...): beside the support library (the whole program),

@@ -1,4 +1,4 @@
-// The headless driver's script: one command a line (see the driver's contract).
+// The headless driver's script: one command a line (tests/README.md describes the language).
 #pragma once
 
 #include <cstdint>

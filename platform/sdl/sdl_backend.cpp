@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/mouse.h"
+#include "platform/screen_picture.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/window_layout.h"
 
 namespace vorna {
 namespace {
@@ -74,14 +76,18 @@ class SdlBackend final : public Backend {
   void TearDown();
 
   ScreenLayout Layout() const;
+  // The mouse as the driver reports it in `mode`, from its last place in the window.
+  MouseStatus MouseAt(DisplayMode mode) const;
   ScreenOverlay Overlay(Clock::time_point now);
   bool Dirty(Clock::time_point now);
   // Draws what changed into frame_; returns the rectangle of the screen to copy to the
   // window (all of it when `whole`).
   SDL_Rect DrawFrame(const ScreenOverlay& overlay, bool whole);
-  void PresentIfDue(Clock::time_point now);
+  // Shows the display's changes as the rule in backend.h asks, when a frame has passed
+  // since the last showing; called only from PollKeyboard and Delay.
+  void ShowChanges(Clock::time_point now);
   Clock::time_point NextRedraw(Clock::time_point now);
-  // Sleeps until `deadline`, handling events and redrawing meanwhile.
+  // Sleeps until `deadline`, handling events and showing the display's changes meanwhile.
   void SleepUntil(Clock::time_point deadline);
 
   SDL_Window* window_ = nullptr;
@@ -287,11 +293,15 @@ bool SdlBackend::TakeEvents() {
   return false;
 }
 
-MouseStatus SdlBackend::ReadMouse() {
-  buttonChangePolls_ = 0;
+MouseStatus SdlBackend::MouseAt(DisplayMode mode) const {
   int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
   int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
-  MouseStatus status = MousePositionAt(Layout(), Display().mode, x, y);
+  return MousePositionAt(Layout(), mode, x, y);
+}
+
+MouseStatus SdlBackend::ReadMouse() {
+  buttonChangePolls_ = 0;
+  MouseStatus status = MouseAt(Display().mode);
   status.buttons = buttons_;
   return status;
 }
@@ -305,16 +315,18 @@ void SdlBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) {
     --buttonChangePolls_;
   }
   bool queueFree = TakeEvents();
+  // The display's changes are shown before the wait, during it (it ends when the next
+  // frame is due) and before the poll returns.
   if (pendingKeys_.empty() && queueFree && (blocking || idle)) {
     Clock::time_point now = Clock::now();
-    PresentIfDue(now);
+    ShowChanges(now);
     Clock::time_point until = std::min(now + (blocking ? kBlockingWait : kIdleWait), NextRedraw(now));
     auto wait = std::chrono::ceil<Milliseconds>(until - now).count();
     if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<decltype(wait)>(wait, 1))) != 0) TakeEvents();
   }
   keys.insert(keys.end(), pendingKeys_.begin(), pendingKeys_.end());
   pendingKeys_.clear();
-  PresentIfDue(Clock::now());
+  ShowChanges(Clock::now());
   lastPollEmpty_ = keys.empty();
   delayedSincePoll_ = false;
   revisionAtPoll_ = display.revision;
@@ -331,7 +343,7 @@ void SdlBackend::Delay(unsigned milliseconds) {
 void SdlBackend::SleepUntil(Clock::time_point deadline) {
   for (;;) {
     Clock::time_point now = Clock::now();
-    PresentIfDue(now);
+    ShowChanges(now);
     if (now >= deadline) return;
     Clock::time_point until = std::min(deadline, NextRedraw(now));
     auto wholeMs = std::chrono::floor<Milliseconds>(until - now).count();
@@ -355,12 +367,10 @@ ScreenOverlay SdlBackend::Overlay(Clock::time_point now) {
   }
   overlay.cursorVisible = ((now - blinkStart_) / kBlinkPhase) % 2 == 0;
   if (display.PointerShown()) {
-    int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
-    int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
-    MouseStatus at = MousePositionAt(Layout(), DisplayMode::kText, x, y);
+    MouseStatus at = MouseAt(DisplayMode::kText);
     overlay.pointerVisible = true;
-    overlay.pointerColumn = at.x / 8 + 1;
-    overlay.pointerRow = at.y / 8 + 1;
+    overlay.pointerColumn = ColumnAtMouseX(at.x);
+    overlay.pointerRow = RowAtMouseY(at.y);
   }
   return overlay;
 }
@@ -383,7 +393,7 @@ Clock::time_point SdlBackend::NextRedraw(Clock::time_point now) {
 
 SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
   const DisplayState& display = Display();
-  int height = ScreenHeight(display.mode);
+  int height = PictureHeight(display.mode);
   if (whole) {
     RenderScreen(display, overlay, frame_.data());
     return SDL_Rect{0, 0, kGraphicsWidth, height};
@@ -418,7 +428,7 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
 
 // The window is drawn anew only when what it shows changed, at most once a frame, and
 // then only where it changed.
-void SdlBackend::PresentIfDue(Clock::time_point now) {
+void SdlBackend::ShowChanges(Clock::time_point now) {
   if (window_ == nullptr || !Dirty(now) || now < lastPresent_ + frameInterval_) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;

@@ -16,6 +16,7 @@
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/record_file.h"
+#include "platform/screen_picture.h"
 #include "platform/terminal/terminal_input.h"
 
 namespace vorna {
@@ -151,7 +152,7 @@ class TerminalBackend : public Backend {
   ~TerminalBackend() override { GiveTerminalBack(); }
 
   void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
-    Render();
+    ShowChanges();
     // Wait a little unless the program has just paused itself, so that a polling loop
     // sleeps in poll() instead of spinning.
     int timeout = delayedSincePoll_ ? 0 : blocking ? 50 : 5;
@@ -167,7 +168,7 @@ class TerminalBackend : public Backend {
   }
 
   void Delay(unsigned milliseconds) override {
-    Render();
+    ShowChanges();
     timespec pause{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000};
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
@@ -200,7 +201,9 @@ class TerminalBackend : public Backend {
     }
   }
 
-  void Render() {
+  // Shows the display's changes as the rule in backend.h asks, before every keyboard
+  // poll and every delay: only the cells that differ from what the terminal shows.
+  void ShowChanges() {
     const DisplayState& display = Display();
     const TerminalMouse& mouse = decoder_.mouse;
     bool pointerMoved = mouse.column != drawnPointerColumn_ || mouse.row != drawnPointerRow_;
@@ -243,16 +246,18 @@ class TerminalBackend : public Backend {
     frame_.clear();
   }
 
-  // A text cell; under the shown pointer its colours are swapped, as the driver's text
-  // pointer shows.
+  // A text cell, in the pointer's look where the shown pointer is (the terminal draws
+  // its own cursor).
   ShownCell TextCell(int column, int row) const {
-    const vorna::TextCell& cell = Display().Cell(column, row);
-    ShownCell shown{cell.character == 0 ? U' ' : Cp852ToUnicode(cell.character), TextColourOf(cell.attribute),
-                    BackgroundOf(cell.attribute)};
-    if (Display().PointerShown() && column == decoder_.mouse.column && row == decoder_.mouse.row) {
-      shown = ShownCell{shown.character, shown.background, shown.textColour & 7};
-    }
-    return shown;
+    const DisplayState& display = Display();
+    ScreenOverlay overlay;
+    overlay.pointerVisible = display.PointerShown();
+    overlay.pointerColumn = decoder_.mouse.column;
+    overlay.pointerRow = decoder_.mouse.row;
+    const vorna::TextCell& cell = display.Cell(column, row);
+    std::uint8_t attribute = ShownAttribute(display, overlay, column, row);
+    return ShownCell{cell.character == 0 ? U' ' : Cp852ToUnicode(cell.character), TextColourOf(attribute),
+                     BackgroundOf(attribute)};
   }
 
   // Two stacked blocks of the graphics screen as an upper half block: the colour found

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp852.h"
+#include "platform/mouse.h"
 #include "platform/text_screen.h"
 
 namespace vorna {
@@ -161,12 +162,13 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
 MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode) {
   MouseStatus status;
   if (mode == DisplayMode::kGraphics) {
-    status.x = static_cast<std::uint16_t>(std::min((mouse.column - 1) * 8 + 4, kGraphicsWidth - 1));
+    status.x = static_cast<std::uint16_t>(std::min(
+        (mouse.column - 1) * kGraphicsWidth / kTextColumns + kGraphicsWidth / kTextColumns / 2, kGraphicsWidth - 1));
     status.y = static_cast<std::uint16_t>(
         std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
   } else {
-    status.x = static_cast<std::uint16_t>(std::min(mouse.column, kTextColumns) * 8 - 8);
-    status.y = static_cast<std::uint16_t>(std::min(mouse.row, kTextRows) * 8 - 8);
+    status.x = MouseXOfColumn(std::min(mouse.column, kTextColumns));
+    status.y = MouseYOfRow(std::min(mouse.row, kTextRows));
   }
   status.buttons = mouse.buttons;
   return status;

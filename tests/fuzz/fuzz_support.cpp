@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "catalogue/catalogue_file.h"
 #include "map/map_layers.h"
@@ -20,6 +21,7 @@
 #include "search/search_criteria.h"
 #include "search/search_form.h"
 #include "search/search_screen.h"
+#include "tests/support/scratch_directory.h"
 #include "settings/observer_settings.h"
 #include "shell/program.h"
 #include "ui/input.h"
@@ -30,10 +32,10 @@ namespace {
 
 // The program polls this many times in a row without an event to apply (a screen that
 // waits for a key when none is left, or a runaway loop): the run is over.
-constexpr std::uint64_t kMostIdlePolls = 2000;
-constexpr std::uint64_t kMostMouseReads = 100000;
+constexpr std::int64_t kMostIdlePolls = 2000;
+constexpr std::int64_t kMostMouseReads = 100000;
 
-std::filesystem::path workDirectory;
+std::unique_ptr<testing::ScratchDirectory> workDirectory;
 std::map<std::string, std::string> deliveredFiles;  // relative path -> bytes
 std::vector<std::string> changedFiles;
 
@@ -47,64 +49,39 @@ void WriteWhole(const std::string& path, const char* data, std::size_t size) {
   out.write(data, static_cast<std::streamsize>(size));
 }
 
-void RemoveWorkDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path("/", ignored);
-  std::filesystem::remove_all(workDirectory, ignored);
-}
-
 }  // namespace
 
-void FuzzBackend::Play(std::vector<Event> events) {
-  events_.assign(events.begin(), events.end());
-  mouse_ = MouseStatus{};
-  emptyPolls_ = 0;
-  readsSincePoll_ = 0;
-}
-
-void FuzzBackend::PollKeyboard(std::deque<std::uint8_t>& keys, bool) {
-  readsSincePoll_ = 0;
-  if (events_.empty()) {
-    if (++emptyPolls_ > kMostIdlePolls) throw ProgramEnded{};
-    return;
+testing::FakeBackend& Backend() {
+  static testing::FakeBackend backend;
+  static bool configured = false;
+  if (!configured) {
+    configured = true;
+    backend.clock = ClockReading{2024, 3, 15, 5, 22, 30, 0, 0};
+    backend.onNoInput = [](std::deque<std::uint8_t>&, bool) {
+      if (backend.pollsWithoutInput > kMostIdlePolls) throw ProgramEnded{};
+    };
+    backend.onMouseRead = [] {
+      if (backend.mouseReadsSincePoll > kMostMouseReads) throw ProgramEnded{};
+    };
+    backend.onShutdown = [] { throw ProgramEnded{}; };
   }
-  emptyPolls_ = 0;
-  const Event event = events_.front();
-  events_.pop_front();
-  if (event.mouse) {
-    mouse_ = event.status;
-  } else {
-    keys.push_back(event.key);
-  }
-}
-
-MouseStatus FuzzBackend::ReadMouse() {
-  if (++readsSincePoll_ > kMostMouseReads) throw ProgramEnded{};
-  return mouse_;
-}
-
-FuzzBackend& Backend() {
-  static FuzzBackend backend;
   return backend;
 }
 
 void Prepare() {
-  if (!workDirectory.empty()) return;
+  if (workDirectory != nullptr) return;
   // In memory where the system has it: the runs write files (the export) by the thousand.
-  const char* temporary = std::getenv("TMPDIR");
-  std::string base = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+  // Removed as the process ends.
+  std::filesystem::path base = std::filesystem::temp_directory_path();
   if (::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
-  std::string pattern = base + "/vorna-fuzz-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  workDirectory = pattern;
-  std::atexit(RemoveWorkDirectory);
+  workDirectory = std::make_unique<testing::ScratchDirectory>("vorna-fuzz", base);
   const std::filesystem::path data = VORNA_DATA_DIR;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
     if (!entry.is_regular_file()) continue;
     deliveredFiles[std::filesystem::relative(entry.path(), data).string()] = ReadWhole(entry.path());
   }
-  std::filesystem::create_directories(workDirectory / "new");
-  std::filesystem::current_path(workDirectory);
+  std::filesystem::create_directories(workDirectory->Path() / "new");
+  workDirectory->Enter();
   for (const auto& [path, bytes] : deliveredFiles) WriteWhole(path, bytes.data(), bytes.size());
   InstallBackend(&Backend());
 }
@@ -157,8 +134,8 @@ void WriteDataFile(const std::string& path, std::span<const std::uint8_t> bytes)
   changedFiles.push_back(path);
 }
 
-std::vector<Event> EventsFrom(std::span<const std::uint8_t> bytes) {
-  std::vector<Event> events;
+std::deque<Event> EventsFrom(std::span<const std::uint8_t> bytes) {
+  std::deque<Event> events;
   InputReader in(bytes.data(), bytes.size());
   while (!in.Rest().empty()) {
     const auto code = in.Take<std::uint8_t>();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "tests/support/fake_backend.h"
 
 namespace vorna::fuzz {
 
@@ -20,37 +21,15 @@ namespace vorna::fuzz {
 struct ProgramEnded {};
 
 // One input event: a key code, or the mouse at a position with its buttons.
-struct Event {
-  bool mouse = false;
-  std::uint8_t key = 0;
-  MouseStatus status;
-};
+using Event = testing::InputEvent;
 
-inline Event Key(std::uint8_t code) { return Event{false, code, {}}; }
-inline Event Mouse(std::uint16_t x, std::uint16_t y, std::uint16_t buttons) { return Event{true, 0, {x, y, buttons}}; }
+inline Event Key(std::uint8_t code) { return testing::Keys({code}); }
+inline Event Mouse(std::uint16_t x, std::uint16_t y, std::uint16_t buttons) { return testing::Mouse(x, y, buttons); }
 
-// Applies one event at every empty poll, as the headless driver applies script lines.
-// When the events are used up, or the program polls on and on without them advancing,
-// the run ends.
-class FuzzBackend : public Backend {
- public:
-  void Play(std::vector<Event> events);
-  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override;
-  MouseStatus ReadMouse() override;
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return clock; }
-  void Shutdown() override { throw ProgramEnded{}; }
-
-  ClockReading clock{2024, 3, 15, 5, 22, 30, 0, 0};
-
- private:
-  std::deque<Event> events_;
-  MouseStatus mouse_;
-  std::uint64_t emptyPolls_ = 0;
-  std::uint64_t readsSincePoll_ = 0;
-};
-
-FuzzBackend& Backend();
+// The backend of every run: one event at every keyboard poll. When the events are used
+// up and the program polls on and on without them, or reads the mouse on and on without
+// polling the keyboard (a runaway loop), the run ends; so does the program's own end.
+testing::FakeBackend& Backend();
 
 // Makes the working directory with copies of the data files (once per process) and the
 // backend; every run starts from here.
@@ -97,7 +76,7 @@ class InputReader {
 
 // Input events from bytes: each byte a key code (0 and the next byte an extended key), and
 // 0xFF followed by x (2 bytes), y (2 bytes) and buttons (1 byte) a mouse event.
-std::vector<Event> EventsFrom(std::span<const std::uint8_t> bytes);
+std::deque<Event> EventsFrom(std::span<const std::uint8_t> bytes);
 
 // Switches to the map's graphics screen and sets the view from the input as the map can
 // have it: any centre, a scale reached by any number of zooms, any limit, label threshold

@@ -10,6 +10,7 @@
 // 01 to 50), a 2-byte length and the bytes.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,26 +42,26 @@ std::string FileOfId(int id) {
   }
 }
 
-void Append(std::vector<Event>& events, std::initializer_list<Event> more) { events.insert(events.end(), more); }
+void Append(std::deque<Event>& events, std::initializer_list<Event> more) { events.insert(events.end(), more); }
 
-void Extended(std::vector<Event>& events, std::uint8_t scanCode) { Append(events, {Key(0), Key(scanCode)}); }
+void Extended(std::deque<Event>& events, std::uint8_t scanCode) { Append(events, {Key(0), Key(scanCode)}); }
 
 // From the main menu, n entries down and Enter.
-std::vector<Event> Start(int entry) {
-  std::vector<Event> events = {Key(kEnter)};  // the splash
+std::deque<Event> Start(int entry) {
+  std::deque<Event> events = {Key(kEnter)};  // the splash
   for (int i = 1; i < entry; ++i) Extended(events, 80);
   events.push_back(Key(kEnter));
   return events;
 }
 
 // Back in the main menu with its first entry highlighted: the quit box, yes.
-void Quit(std::vector<Event>& events) {
+void Quit(std::deque<Event>& events) {
   for (int i = 0; i < 5; ++i) Extended(events, 80);
   Append(events, {Key(kEnter), Key(kEnter)});
 }
 
 // A key of the map: its letters, zoom, the arrows.
-void MapKey(std::vector<Event>& events, std::uint8_t choice) {
+void MapKey(std::deque<Event>& events, std::uint8_t choice) {
   static constexpr char kLetters[] = {'+', '-', 'm', 'n', 'e', 'q', 'w', 'l', 'i', 'd'};
   static constexpr std::uint8_t kArrows[] = {72, 80, 75, 77};
   const std::size_t letterCount = sizeof kLetters;
@@ -71,7 +72,7 @@ void MapKey(std::vector<Event>& events, std::uint8_t choice) {
   }
 }
 
-void Click(std::vector<Event>& events, std::uint16_t x, std::uint16_t y, std::uint16_t buttons) {
+void Click(std::deque<Event>& events, std::uint16_t x, std::uint16_t y, std::uint16_t buttons) {
   Append(events, {Mouse(x, y, buttons), Mouse(x, y, 0)});
 }
 
@@ -91,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteDataFile(FileOfId(id), in.TakeBytes(length));
   }
 
-  std::vector<std::vector<Event>> runs;
+  std::vector<std::deque<Event>> runs;
   // The catalogue list: a pair's map, a pick there and its telescope view, back to the
   // list, the export.
-  std::vector<Event> list = Start(1);
+  std::deque<Event> list = Start(1);
   for (int i = 0; i < listDowns; ++i) Extended(list, 80);
   list.push_back(Key(kEnter));
   Click(list, pickX, pickY, 1);
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Quit(list);
   runs.push_back(list);
   // The search with the form's defaults, the first match's map, the export.
-  std::vector<Event> search = Start(2);
+  std::deque<Event> search = Start(2);
   Extended(search, 77);
   Extended(search, 77);
   for (int i = 0; i < 3; ++i) Extended(search, 80);
@@ -110,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Quit(search);
   runs.push_back(search);
   // The main menu's map: keys, a pick, a right click that recentres it.
-  std::vector<Event> map = Start(3);
+  std::deque<Event> map = Start(3);
   for (int i = 0; i < 4; ++i) MapKey(map, static_cast<std::uint8_t>(mapKeys >> (8 * i)));
   Click(map, pickX, pickY, 1);
   Click(map, static_cast<std::uint16_t>(recentre * 5 / 2), static_cast<std::uint16_t>(479 - recentre * 15 / 8), 2);
@@ -118,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Quit(map);
   runs.push_back(map);
   // The settings screen, left at once (it rewrites the file as read).
-  std::vector<Event> settings = Start(4);
+  std::deque<Event> settings = Start(4);
   settings.push_back(Key(kEsc));
   Quit(settings);
   runs.push_back(settings);
 
-  for (const std::vector<Event>& events : runs) {
+  for (const std::deque<Event>& events : runs) {
     fuzz::ResetProgramState();
     fuzz::Backend().Play(events);
     fuzz::Run([] { RunProgram(); });

@@ -1,15 +1,16 @@
-// The window's picture of a headless snapshot, drawn here on its own from the snapshot
-// files (the text cells with the 8 x 16 font, or the graphics pixels), scaled by the
-// largest whole factor that fits the screenshot and centred on black; compared pixel by
+// The window's picture of a headless snapshot: the snapshot files read back into a
+// display model (the text cells, or the graphics pixels) and drawn by the front ends'
+// renderer, with the text pointer under the mouse; scaled by the largest whole factor that
+// fits the screenshot and centred on black, as the window lays it out; compared pixel by
 // pixel. The blinking text cursor may be in either phase.
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +19,8 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
-#include "platform/fonts.h"
+#include "platform/mouse.h"
+#include "platform/screen_picture.h"
 #include "tools/windowtest/windowtest.h"
 
 namespace vorna {
@@ -48,42 +50,37 @@ bool ReadPng(const std::string& path, Image& image) {
 
 // A text snapshot as the window must show it.
 struct TextSnapshot {
-  std::array<std::array<std::uint8_t, 80>, 25> characters{};
-  std::array<std::array<std::uint8_t, 80>, 25> attributes{};
-  int cursorColumn = 1, cursorRow = 1;
+  DisplayState display;
   bool pointerShown = false;
 };
 
+// Snapshot cell attributes are "fb": text colour, then background.
 bool ReadTextSnapshot(const std::string& base, TextSnapshot& snapshot) {
   std::ifstream text(base + ".txt"), attr(base + ".attr");
   if (!text || !attr) return false;
   std::string line;
-  for (int row = 0; row < 25; ++row) {
+  for (int row = 1; row <= kTextRows; ++row) {
     if (!std::getline(text, line)) return false;
     std::size_t pos = 0;
-    for (int column = 0; column < 80; ++column) {
+    for (int column = 1; column <= kTextColumns; ++column) {
       if (pos >= line.size()) return false;
       int byte = UnicodeToCp852(DecodeUtf8(line, pos));
-      snapshot.characters[row][column] = static_cast<std::uint8_t>(byte < 0 ? '?' : byte);
+      snapshot.display.Cell(column, row).character = static_cast<std::uint8_t>(byte < 0 ? '?' : byte);
     }
   }
-  for (int row = 0; row < 25; ++row) {
-    if (!std::getline(attr, line) || line.size() != 160) return false;
-    for (int column = 0; column < 80; ++column) {
-      snapshot.attributes[row][column] =
-          static_cast<std::uint8_t>(std::stoi(line.substr(2 * column, 2), nullptr, 16));
+  for (int row = 1; row <= kTextRows; ++row) {
+    if (!std::getline(attr, line) || line.size() != 2 * kTextColumns) return false;
+    for (int column = 1; column <= kTextColumns; ++column) {
+      int colours = std::stoi(line.substr(2 * (column - 1), 2), nullptr, 16);
+      snapshot.display.Cell(column, row).attribute = MakeAttribute(colours >> 4, colours & 0x07);
     }
   }
   std::string word, state;
-  if (!(attr >> word >> snapshot.cursorColumn >> snapshot.cursorRow) || word != "cursor") return false;
+  if (!(attr >> word >> snapshot.display.cursorColumn >> snapshot.display.cursorRow) || word != "cursor") return false;
   if (!(attr >> word >> state) || word != "pointer") return false;
   snapshot.pointerShown = state == "shown";
   return true;
 }
-
-// Snapshot cell attributes are "fb": text colour in the high digit, background in the low.
-std::uint32_t Foreground(std::uint8_t attr) { return kVgaPalette[attr >> 4]; }
-std::uint32_t Background(std::uint8_t attr) { return kVgaPalette[attr & 0x07]; }
 
 // The expected picture, and per pixel the other colour allowed (the cursor's).
 struct Expected {
@@ -91,48 +88,31 @@ struct Expected {
   std::vector<std::int64_t> alternative;  // -1: none
 };
 
+// The pointer stands over the cell the driver reports at (mouseX, mouseY), when the
+// snapshot shows it and the mouse is on the window.
 Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY) {
+  ScreenOverlay overlay;
+  overlay.pointerVisible = snapshot.pointerShown && mouseX >= 0;
+  overlay.pointerColumn = ColumnAtMouseX(mouseX);
+  overlay.pointerRow = RowAtMouseY(mouseY);
   Expected expected;
-  expected.image.width = 640;
-  expected.image.height = 400;
-  expected.image.pixels.assign(640 * 400, 0);
-  expected.alternative.assign(640 * 400, -1);
-  for (int row = 0; row < 25; ++row) {
-    for (int column = 0; column < 80; ++column) {
-      std::uint8_t attr = snapshot.attributes[row][column];
-      if (snapshot.pointerShown && mouseX >= 0 && column == mouseX / 8 && row == mouseY / 8) {
-        // The driver's pointer swaps the colours' low three bits (0x77 on the PC attribute).
-        attr = static_cast<std::uint8_t>(attr ^ 0x77);
-      }
-      const Glyph8x16& glyph = kTextFont8x16[snapshot.characters[row][column]];
-      for (int line = 0; line < 16; ++line) {
-        for (int bit = 0; bit < 8; ++bit) {
-          std::size_t at = static_cast<std::size_t>(row * 16 + line) * 640 + column * 8 + bit;
-          expected.image.pixels[at] = (glyph[line] >> (7 - bit)) & 1 ? Foreground(attr) : Background(attr);
-          bool cursorLine = line == 13 || line == 14;
-          if (cursorLine && column + 1 == snapshot.cursorColumn && row + 1 == snapshot.cursorRow) {
-            expected.alternative[at] = Foreground(attr);
-          }
-        }
-      }
-    }
+  expected.image.width = kGraphicsWidth;
+  expected.image.height = kTextPictureHeight;
+  expected.image.pixels.assign(static_cast<std::size_t>(kGraphicsWidth) * kTextPictureHeight, 0);
+  RenderScreen(snapshot.display, overlay, expected.image.pixels.data());
+  std::vector<std::uint32_t> cursorOn(expected.image.pixels.size());
+  overlay.cursorVisible = true;
+  RenderScreen(snapshot.display, overlay, cursorOn.data());
+  expected.alternative.assign(cursorOn.size(), -1);
+  for (std::size_t i = 0; i < cursorOn.size(); ++i) {
+    if (cursorOn[i] != expected.image.pixels[i]) expected.alternative[i] = cursorOn[i];
   }
   return expected;
 }
 
 std::string CellText(const TextSnapshot& snapshot, int column, int row) {
-  char32_t c = Cp852ToUnicode(snapshot.characters[row][column]);
   std::string utf8;
-  if (c < 0x80) {
-    utf8 += static_cast<char>(c);
-  } else if (c < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (c >> 6));
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    utf8 += static_cast<char>(0xE0 | (c >> 12));
-    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  AppendUtf8(utf8, Cp852ToUnicode(snapshot.display.Cell(column, row).character));
   return utf8;
 }
 
@@ -153,7 +133,7 @@ int CheckScreenshot(int argc, char** argv) {
     return 2;
   }
   Expected expected;
-  TextSnapshot text;
+  auto text = std::make_unique<TextSnapshot>();
   bool isText = false;
   if (std::ifstream(base + ".png")) {
     if (!ReadPng(base + ".png", expected.image) || expected.image.width != 640 || expected.image.height != 480) {
@@ -161,9 +141,9 @@ int CheckScreenshot(int argc, char** argv) {
       return 2;
     }
     expected.alternative.assign(expected.image.pixels.size(), -1);
-  } else if (ReadTextSnapshot(base, text)) {
+  } else if (ReadTextSnapshot(base, *text)) {
     isText = true;
-    expected = DrawText(text, mouseX, mouseY);
+    expected = DrawText(*text, mouseX, mouseY);
   } else {
     std::fprintf(stderr, "vorna-windowtest: no readable snapshot %s(.png|.txt/.attr)\n", base.c_str());
     return 2;
@@ -193,7 +173,7 @@ int CheckScreenshot(int argc, char** argv) {
       if (got == want.pixels[at] || static_cast<std::int64_t>(got) == expected.alternative[at]) continue;
       ++differing;
       minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
-      cells.insert({isText ? py / 16 : py / 8, px / 8});
+      cells.insert({isText ? py / kCellHeight : py / 8, px / 8});
     }
   }
   if (differing == 0) return 0;
@@ -203,8 +183,9 @@ int CheckScreenshot(int argc, char** argv) {
   for (auto [row, column] : cells) {
     if (++shown > 12) break;
     if (isText) {
-      std::printf("  cell column %d row %d: expected '%s' attribute %02x\n", column + 1, row + 1,
-                  CellText(text, column, row).c_str(), text.attributes[row][column]);
+      std::uint8_t attribute = text->display.Cell(column + 1, row + 1).attribute;
+      std::printf("  cell column %d row %d: expected '%s' attribute %x%x\n", column + 1, row + 1,
+                  CellText(*text, column + 1, row + 1).c_str(), TextColourOf(attribute), BackgroundOf(attribute));
     } else {
       std::printf("  8 x 8 block at pixel %d,%d\n", column * 8, row * 8);
     }

@@ -1,13 +1,11 @@
 // The window's translation of keys, typed text and mouse positions into what the PC's
-// keyboard and mouse driver gave the program.
+// keyboard and mouse driver gave the program, and where the screen lies in the window.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/window_layout.h"
 
 namespace vorna {
 namespace {
@@ -60,7 +58,7 @@ TEST(SdlKeys, TypedTextBecomesCodePage852) {
   EXPECT_EQ(TextInputCodes(""), "");
 }
 
-TEST(SdlScreen, FitsTheLargestWholeScaleCentred) {
+TEST(WindowLayout, FitsTheLargestWholeScaleCentred) {
   struct Case {
     int width, height;
     DisplayMode mode;
@@ -87,7 +85,7 @@ TEST(SdlScreen, FitsTheLargestWholeScaleCentred) {
   }
 }
 
-TEST(SdlScreen, MousePositionsAsTheDriverReportsThem) {
+TEST(WindowLayout, MousePositionsAsTheDriverReportsThem) {
   ScreenLayout text = FitScreen(1300, 1000, DisplayMode::kText);  // scale 2 at 10, 100
   ScreenLayout graphics = FitScreen(1300, 1000, DisplayMode::kGraphics);  // scale 2 at 10, 20
   struct Case {
@@ -117,37 +115,6 @@ TEST(SdlScreen, MousePositionsAsTheDriverReportsThem) {
     EXPECT_EQ(got.x, c.driverX) << "window " << c.x << "," << c.y;
     EXPECT_EQ(got.y, c.driverY) << "window " << c.x << "," << c.y;
   }
-}
-
-TEST(SdlScreen, DrawsTheCursorAndThePointerOverTheCells) {
-  auto display = std::make_unique<DisplayState>();
-  display->cells.fill(TextCell{' ', MakeAttribute(15, 1)});  // white on blue
-  display->cursorColumn = 3;
-  display->cursorRow = 2;
-  std::vector<std::uint32_t> pixels(kGraphicsWidth * kTextScreenHeight);
-  auto at = [&](int column, int row, int x, int line) {
-    return pixels[static_cast<std::size_t>((row - 1) * 16 + line) * kGraphicsWidth + (column - 1) * 8 + x];
-  };
-
-  ScreenOverlay overlay;
-  overlay.cursorVisible = true;
-  overlay.pointerVisible = true;
-  overlay.pointerColumn = 5;
-  overlay.pointerRow = 2;
-  RenderScreen(*display, overlay, pixels.data());
-  EXPECT_EQ(at(1, 1, 0, 0), kVgaPalette[1]);
-  // The cursor: an underline on lines 13 and 14 of its cell, in the text colour.
-  EXPECT_EQ(at(3, 2, 4, 12), kVgaPalette[1]);
-  EXPECT_EQ(at(3, 2, 4, 13), kVgaPalette[15]);
-  EXPECT_EQ(at(3, 2, 7, 14), kVgaPalette[15]);
-  EXPECT_EQ(at(3, 2, 4, 15), kVgaPalette[1]);
-  // The pointer: the colours' low three bits inverted, the bright bit kept (15 on 1
-  // becomes 8 on 6).
-  EXPECT_EQ(at(5, 2, 0, 0), kVgaPalette[6]);
-
-  overlay.cursorVisible = false;
-  RenderTextCell(*display, overlay, 3, 2, pixels.data());
-  EXPECT_EQ(at(3, 2, 4, 13), kVgaPalette[1]);
 }
 
 }  // namespace

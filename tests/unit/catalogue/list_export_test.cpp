@@ -1,9 +1,7 @@
 #include "catalogue/list_export.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,7 +13,7 @@
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/unit/catalogue/make_pair.h"
+#include "tests/support/scratch_directory.h"
 #include "ui/input.h"
 
 namespace vorna {
@@ -25,17 +23,7 @@ namespace {
 // and returns what it wrote.
 class MatchListExport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vorna-export-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
+  void SetUp() override { directory_.Enter(); }
 
   std::string Export(const std::vector<DoubleStarRecord>& matches, bool showPositionAngle) {
     KeyBuffer().clear();
@@ -55,7 +43,7 @@ class MatchListExport : public ::testing::Test {
     return text;
   }
 
-  std::filesystem::path directory_, previous_;
+  testing::ScratchDirectory directory_{"vorna-export"};
 };
 
 // The lines joined by CR LF, the last one without a line ending.
@@ -66,32 +54,46 @@ std::string FileText(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
+// A pair with every flag, one with a flag value that shows nothing, and one whose
+// separation and aperture are wider than their columns.
 const std::vector<DoubleStarRecord> kMatches = {
-    MakePair("ORI", "del", 36486, 5, 32, 0, 30, 2.2, 6.3, 52.6, 0, 1, 2, 3, 50),
-    MakePair("SCO", "nu", 145502, 16, 12, -19, 28, 6.5, 4.0, 41.1, 337, 0, 1, 0, 60),
-    MakePair("CEP", "xi", 209790, 22, 3, -5, 30, 4.4, 6.5, 1234.5, 359, 0, 0, 0, 65535),
+    {.constellation = "ORI", .name = "del", .hd = 36486, .raHours = 5, .raMinutes = 32, .decDegrees = 0,
+     .decMinutes = 30, .mag1 = 2.2, .mag2 = 6.3, .separation = 52.6, .positionAngle = 0, .colourful = 1,
+     .multiple = 2, .test = 3, .minAperture = 50},
+    {.constellation = "SCO", .name = "nu", .hd = 145502, .raHours = 16, .raMinutes = 12, .decDegrees = -19,
+     .decMinutes = 28, .mag1 = 6.5, .mag2 = 4.0, .separation = 41.1, .positionAngle = 337, .multiple = 1,
+     .minAperture = 60},
+    {.constellation = "CEP", .name = "xi", .hd = 209790, .raHours = 22, .raMinutes = 3, .decDegrees = -5,
+     .decMinutes = 30, .mag1 = 4.4, .mag2 = 6.5, .separation = 1234.5, .positionAngle = 359,
+     .minAperture = 65535},
 };
 
-TEST_F(MatchListExport, WithPositionAngle) {
-  EXPECT_EQ(Export(kMatches, true),
-            FileText({
-                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  | PA |aper|atr|"_cp,
-                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |kwt|"_cp,
-                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |337°|60  |   |"_cp,
-                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"359°|65535   |"_cp,
-                "Znaleziono 3 gwiazd podwójnych"_cp,
-            }));
-}
-
-TEST_F(MatchListExport, WithoutPositionAngle) {
-  EXPECT_EQ(Export(kMatches, false),
-            FileText({
-                "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|"_cp,
-                "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |kwt|"_cp,
-                "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |60  |   |"_cp,
-                "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"65535   |"_cp,
-                "Znaleziono 3 gwiazd podwójnych"_cp,
-            }));
+// The file's two layouts: with the position angle column, as the search can ask, and
+// without it.
+TEST_F(MatchListExport, BothLayouts) {
+  struct Case {
+    bool showPositionAngle;
+    std::string text;
+  };
+  const Case cases[] = {
+      {true, FileText({
+                 "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  | PA |aper|atr|"_cp,
+                 "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |0°  |50  |kwt|"_cp,
+                 "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |337°|60  |   |"_cp,
+                 "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"359°|65535   |"_cp,
+                 "Znaleziono 3 gwiazd podwójnych"_cp,
+             })},
+      {false, FileText({
+                  "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|"_cp,
+                  "|ORI    |del  |36486   | 5h 32m | 0° 30`  |2.2 |6.3 |4.1 |52.6\" |50  |kwt|"_cp,
+                  "|SCO    |nu   |145502  | 16h 12m| -19° 28`|6.5 |4.0 |-2.5|41.1\" |60  |   |"_cp,
+                  "|CEP    |xi   |209790  | 22h 3m | -5° 30` |4.4 |6.5 |2.1 |1234.5\"65535   |"_cp,
+                  "Znaleziono 3 gwiazd podwójnych"_cp,
+              })},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Export(kMatches, c.showPositionAngle), c.text) << "position angle " << c.showPositionAngle;
+  }
 }
 
 TEST_F(MatchListExport, ReplacesAnOldFileAndShowsTheProgressScreen) {
@@ -107,7 +109,6 @@ TEST_F(MatchListExport, ReplacesAnOldFileAndShowsTheProgressScreen) {
 
 using MatchListExportDeathTest = MatchListExport;
 
-
 // A disk that fills up in the middle of the export: the run-time error as ever, the old
 // list untouched and no partial file left beside it.
 TEST_F(MatchListExportDeathTest, AFullDiskKeepsTheOldList) {
@@ -119,12 +120,14 @@ TEST_F(MatchListExportDeathTest, AFullDiskKeepsTheOldList) {
         LimitFileSize(8192);  // room for the death test's record of standard error
         Export(many, true);
       },
-      testing::ExitedWithCode(101), "^Runtime error 101 at write lista.txt\\.\n$");
+      ::testing::ExitedWithCode(101), "^Runtime error 101 at write lista.txt\\.\n$");
   std::ifstream in(kExportFileName, std::ios::binary);
   const std::string now(std::istreambuf_iterator<char>(in), {});
   EXPECT_TRUE(now == old) << "lista.txt now holds " << now.size() << " bytes";
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory_)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
+    names.push_back(entry.path().filename());
+  }
   EXPECT_EQ(names, std::vector<std::string>{kExportFileName});
 }
 

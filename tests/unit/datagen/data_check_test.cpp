@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "records/real6.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna::datagen {
 namespace {
@@ -45,12 +44,9 @@ class DataCheckTest : public ::testing::Test {
   void SetUp() override {
     const char* source = std::getenv("VORNA_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    std::string pattern = (fs::temp_directory_path() / "vorna-data-check-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = fs::path(pattern) / "data";
+    folder_ = scratch_.Path() / "data";
     fs::copy(fs::path(source) / "data", folder_, fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(folder_.parent_path()); }
 
   std::string Check(int& failures) {
     std::ostringstream out;
@@ -58,6 +54,7 @@ class DataCheckTest : public ::testing::Test {
     return out.str();
   }
 
+  testing::ScratchDirectory scratch_{"vorna-data-check"};
   fs::path folder_;
 };
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/scratch_directory.h"
 
 namespace vorna::datagen {
 namespace {
@@ -34,20 +34,14 @@ const char* const kRows =
 
 class Orb6Reader : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorna-orb6-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   std::string Write(const std::string& text) {
     std::string path = (folder_ / "orb6orbits.txt").string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
 
-  fs::path folder_;
+  testing::ScratchDirectory scratch_{"vorna-orb6"};
+  const fs::path& folder_ = scratch_.Path();
 };
 
 TEST_F(Orb6Reader, ReadsTheElementsInTheEphemerisUnits) {

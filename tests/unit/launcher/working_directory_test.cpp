@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/data_files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
@@ -22,20 +22,14 @@ namespace fs = std::filesystem;
 
 // An installed data directory and a working directory in a fresh folder, with a small list
 // of data files: two required ones (one in new/) and an optional one.
-class WorkingDirectoryTest : public testing::Test {
+class WorkingDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vorna-launcher-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    installed_ = root_ / "share/vorna";
-    work_ = root_ / "home/.local/share/vorna";
     Write(installed_ / "doubles.dat", "catalogue 1");
     Write(installed_ / "new/01.dat", "zone 1");
     Write(installed_ / "new/orbits.dat", "orbits 1");
     Write(installed_ / "settings.cfg", "default settings");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   static void Write(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
@@ -48,7 +42,10 @@ class WorkingDirectoryTest : public testing::Test {
   Preparation Prepare() const { return PrepareWorkingDirectory(work_, installed_, files_); }
 
   const std::vector<DataFile> files_ = {{"doubles.dat", true}, {"new/01.dat", true}, {"new/orbits.dat", false}};
-  fs::path root_, installed_, work_;
+  const testing::ScratchDirectory scratch_{"vorna-launcher"};
+  const fs::path root_ = scratch_.Path();
+  const fs::path installed_ = root_ / "share/vorna";
+  const fs::path work_ = root_ / "home/.local/share/vorna";
 };
 
 TEST_F(WorkingDirectoryTest, FirstStartFillsTheDirectory) {

@@ -16,7 +16,7 @@ using testing::Click;
 using testing::Keys;
 using testing::MapDataDirectory;
 using testing::Mouse;
-using testing::ScriptedBackend;
+using testing::MapInput;
 using testing::Star;
 
 MapDoubleRecord Pair(std::int32_t hd, const char* name, std::int16_t difference, std::uint16_t separation,
@@ -94,9 +94,9 @@ class PickTest : public ::testing::Test {
     std::deque<testing::InputEvent> events = {Mouse(px, py), Click(px, py)};
     events.insert(events.end(), after.begin(), after.end());
     events.push_back(Keys({27}));
-    ScriptedBackend backend(std::move(events));
+    MapInput backend(std::move(events));
     OpenSkyMap(1);
-    extraEscapes = backend.ExtraEscapes();
+    extraEscapes = backend.extraEscapes;
     return pickedStar.hd;
   }
   MapDataDirectory data;
@@ -126,7 +126,7 @@ TEST_F(PickTest, NoWrapOfTheRaDifference) {
   data.AddStar(1, Star(10000, -5000, 300, 7));
   data.AddStar(12, Star(35400000, -5000, 300, 8));
   data.Write();
-  ScriptedBackend backend({Mouse(320, 340), Click(320, 340), Keys({27})});
+  MapInput backend({Mouse(320, 340), Click(320, 340), Keys({27})});
   OpenSkyMap(9);
   EXPECT_EQ(pickedStar.hd, 8);
 }
@@ -135,7 +135,7 @@ TEST_F(PickTest, NothingBrightEnoughKeepsThePreviousPick) {
   data.AddStar(6, Star(17000000, 0, 800, 10));
   pickedStar = Star(1, 2, 3, 4242);
   data.Write();
-  ScriptedBackend backend({Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Mouse(420, 240),
+  MapInput backend({Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Keys({'n'}), Mouse(420, 240),
                            Click(420, 240), Keys({27})});
   OpenSkyMap(1);  // the limit goes down to 2.00: even the centre star (6.50) is too faint
   EXPECT_EQ(pickedStar.hd, 4242);

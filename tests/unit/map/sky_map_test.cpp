@@ -21,7 +21,7 @@ using testing::Extended;
 using testing::Keys;
 using testing::MapDataDirectory;
 using testing::Mouse;
-using testing::ScriptedBackend;
+using testing::MapInput;
 using testing::Star;
 
 constexpr std::uint8_t kEsc = 27;
@@ -57,10 +57,10 @@ class SkyMapTest : public ::testing::Test {
 
   // Opens the map on `hd` and plays `events`; the map must close on its own at the end.
   void Run(std::int32_t hd, std::deque<testing::InputEvent> events) {
-    ScriptedBackend backend(std::move(events));
+    MapInput backend(std::move(events));
     OpenSkyMap(hd);
     EXPECT_TRUE(backend.Finished()) << "the map closed before all input was used";
-    EXPECT_EQ(backend.ExtraEscapes(), 0) << "the map was still open after the last input";
+    EXPECT_EQ(backend.extraEscapes, 0) << "the map was still open after the last input";
   }
 
   MapDataDirectory data;
@@ -158,7 +158,14 @@ TEST_F(SkyMapTest, KeyTable) {
       {"-", 1, times(1, Keys({'-'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 7.5); }},
       {"+ and - compare the code alone", 1, {Extended('+'), Extended('-'), Keys({kEsc})},
        [] { EXPECT_DOUBLE_EQ(mapView.scale, 11.25); }},
-      {"Esc compares the code alone", 1, {Extended(kEsc)}, [] {}},
+      {"Esc compares the code alone: an extended 27 closes the map, changing nothing", 1, {Extended(kEsc)}, [] {
+         EXPECT_EQ(mapView.centreRa, 500000);
+         EXPECT_EQ(mapView.centreDec, 0);
+         EXPECT_DOUBLE_EQ(mapView.scale, 10.0);
+         EXPECT_EQ(mapView.limitMag, 700);
+         EXPECT_EQ(mapView.lastKey, kEsc);
+         EXPECT_TRUE(mapView.extendedKey);
+       }},
       {"the step follows the scale", 1, {Keys({'+'}), Extended(scan::kLeft), Keys({kEsc})},
        [] { EXPECT_EQ(mapView.centreRa, 500000 + 1065000); }},
       {"M stops at 900", 1, times(3, Keys({'m'})), [] { EXPECT_EQ(mapView.limitMag, 900); }},

@@ -1,12 +1,10 @@
-// What the map layer tests share: a scratch working directory with the map's files and
-// a view set up as the map opens it.
+// What the map layer tests share: a scratch working directory for the map's files and a
+// view set up as the map opens it.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,18 +15,16 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "tests/support/framebuffer_snapshot.h"
+#include "tests/support/record_files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna::testing {
 
 class MapLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("vorna-maplayers-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_ / "new");
-    std::filesystem::current_path(directory_);
+    std::filesystem::create_directories(directory_.Path() / "new");
+    directory_.Enter();
     InitGraph(kDriverVga, kModeVgaHi, "");
     ClearDevice();
     mapView.screenMaxX = static_cast<std::int16_t>(GetMaxX());
@@ -36,11 +32,6 @@ class MapLayerTest : public ::testing::Test {
     SetView(18000000, 0, 10.0);
     mapView.showDeepSkyLabels = true;
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-
   static void SetView(std::int32_t ra, std::int32_t dec, double scale) {
     mapView.centreRa = ra;
     mapView.centreDec = dec;
@@ -49,12 +40,7 @@ class MapLayerTest : public ::testing::Test {
 
   template <typename Record>
   static void WriteRecords(const std::string& path, const std::vector<Record>& records) {
-    std::vector<std::uint8_t> bytes(records.size() * Record::kSize);
-    for (std::size_t i = 0; i < records.size(); ++i) records[i].Encode(bytes.data() + i * Record::kSize);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    ASSERT_TRUE(vorna::testing::WriteRecords(path, records)) << path;
   }
 
   // In the rectangular view the sky position that projects exactly onto pixel (x, y).
@@ -68,8 +54,7 @@ class MapLayerTest : public ::testing::Test {
   static int Pixel(int x, int y) { return Display().Pixel(x, y); }
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  ScratchDirectory directory_{"vorna-maplayers"};
 };
 
 }  // namespace vorna::testing

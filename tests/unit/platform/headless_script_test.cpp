@@ -14,6 +14,7 @@
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "platform/time_zone.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
@@ -93,7 +94,7 @@ TEST(HeadlessScript, MalformedLinesAreNamed) {
 }
 
 // Drives the text-screen services against a scripted backend.
-class ScriptedBackendTest : public testing::Test {
+class ScriptedBackendTest : public ::testing::Test {
  protected:
   void Start(std::string_view script, std::string directory = ".") {
     backend = std::make_unique<ScriptedBackend>(Parse(script), std::move(directory));
@@ -141,7 +142,8 @@ TEST_F(ScriptedBackendTest, ClickIsReleasedAtTheNextEmptyPoll) {
 }
 
 TEST_F(ScriptedBackendTest, ReadKeyAppliesLinesUntilAKeyArrives) {
-  std::filesystem::path directory = testing::TempDir();
+  const testing::ScratchDirectory scratch("vorna-snaps");
+  const std::filesystem::path& directory = scratch.Path();
   Start("mouse 16 8\nclock 2024-02-28 23:59:59.99\nsnap read-key-snap\nkey Enter\nkey x\n", directory.string());
   EXPECT_EQ(ReadKey(), 13);
   EXPECT_EQ(backend->AppliedCount(), 4u);
@@ -204,9 +206,9 @@ TEST_F(ScriptedBackendTest, EndingEarlyNamesTheFirstIgnoredLine) {
   Start("key a\n\n# note\nkey b\n");
   KeyPressed();
   KeyPressed();
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   backend->Shutdown();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "vorna-headless: the program ended; script lines from line 4 on were ignored\n");
 }
 
@@ -219,13 +221,13 @@ TEST_F(ScriptedBackendDeathTest, ScriptRunningOutWhileWaitingIs250) {
         ReadKey();
         ReadKey();
       },
-      testing::ExitedWithCode(250), "^vorna-headless: the script ended");
+      ::testing::ExitedWithCode(250), "^vorna-headless: the script ended");
   EXPECT_EXIT(
       {
         Start("");
         for (;;) KeyPressed();
       },
-      testing::ExitedWithCode(250), "^vorna-headless: ");
+      ::testing::ExitedWithCode(250), "^vorna-headless: ");
 }
 
 TEST_F(ScriptedBackendDeathTest, PollingWithoutTheScriptAdvancingIs252) {
@@ -234,10 +236,12 @@ TEST_F(ScriptedBackendDeathTest, PollingWithoutTheScriptAdvancingIs252) {
         Start("key a\n");
         for (;;) backend->ReadMouse();
       },
-      testing::ExitedWithCode(252), "^vorna-headless: .*runaway");
+      ::testing::ExitedWithCode(252), "^vorna-headless: .*runaway");
 }
 
-TEST(Snapshot, TextAndAttributesAsTheContractSays) {
+// Each cell's byte as UTF-8 (the PC's glyphs for control bytes, 0 as a blank), each
+// cell's colours as two hex digits, then the cursor's cell and whether the pointer shows.
+TEST(Snapshot, TextAsUtf8AndAttributesAsHexWithCursorAndPointer) {
   DisplayState display;
   display.cells.fill(TextCell{' ', MakeAttribute(15, 0)});
   display.Cell(1, 1) = TextCell{0xA5, MakeAttribute(0, 7)};       // ą
@@ -269,7 +273,8 @@ TEST(Snapshot, GraphicsModeWritesAnEightBitIndexedPng) {
   display->mode = DisplayMode::kGraphics;
   for (int x = 0; x < kGraphicsWidth; ++x) display->Pixel(x, 7) = static_cast<std::uint8_t>(x % 16);
   display->Pixel(639, 479) = 12;
-  std::string directory = testing::TempDir();
+  const testing::ScratchDirectory scratch("vorna-snaps");
+  const std::string directory = scratch.Path().string();
   std::string failed;
   ASSERT_TRUE(WriteSnapshot(*display, directory, "graphics-snap", failed)) << failed;
   std::string path = directory + "/graphics-snap.png";

@@ -1,35 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/record_file.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
 
-// A file of `records` 7-byte records, record n holding n in its first four bytes, and
-// `tail` stray bytes after them.
-std::string MakeFile(int records, int tail) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("vorna-records-" + std::to_string(getpid()))).string();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (int n = 0; n < records; ++n) {
-    std::array<char, 7> r{};
-    for (int b = 0; b < 4; ++b) r[static_cast<std::size_t>(b)] = static_cast<char>((n >> (8 * b)) & 0xFF);
-    r[6] = 'x';
-    out.write(r.data(), r.size());
+class RecordFileRead : public ::testing::Test {
+ protected:
+  // A file of `records` 7-byte records, record n holding n in its first four bytes, and
+  // `tail` stray bytes after them.
+  std::string MakeFile(int records, int tail) const {
+    const std::string path = dir_ / "records.dat";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (int n = 0; n < records; ++n) {
+      std::array<char, 7> r{};
+      for (int b = 0; b < 4; ++b) r[static_cast<std::size_t>(b)] = static_cast<char>((n >> (8 * b)) & 0xFF);
+      r[6] = 'x';
+      out.write(r.data(), r.size());
+    }
+    for (int i = 0; i < tail; ++i) out.put('t');
+    return path;
   }
-  for (int i = 0; i < tail; ++i) out.put('t');
-  return path;
-}
+
+  testing::ScratchDirectory dir_{"vorna-records"};
+};
+using RecordFileReadDeathTest = RecordFileRead;
 
 int Number(const std::array<std::uint8_t, 7>& r) { return r[0] | r[1] << 8 | r[2] << 16 | r[3] << 24; }
 
-TEST(RecordFileRead, ManyRecordsInOrderAndAfterSeeks) {
+TEST_F(RecordFileRead, ManyRecordsInOrderAndAfterSeeks) {
   const std::string path = MakeFile(5000, 0);
   RecordFile file(7);
   file.Open(path);
@@ -47,7 +51,6 @@ TEST(RecordFileRead, ManyRecordsInOrderAndAfterSeeks) {
     EXPECT_EQ(Number(r), target);
   }
   file.Close();
-  std::filesystem::remove(path);
 }
 
 // Reads to the end, checking the numbers; exits 0 if the end came without an error.
@@ -63,13 +66,12 @@ void ReadAll(const std::string& path) {
   std::exit(0);
 }
 
-TEST(RecordFileReadDeathTest, ShortLastRecordFailsWhenItIsRead) {
+TEST_F(RecordFileReadDeathTest, ShortLastRecordFailsWhenItIsRead) {
   const std::string path = MakeFile(3000, 3);
   EXPECT_EXIT(ReadAll(path), ::testing::ExitedWithCode(100), "Runtime error 100 at read " + path);
-  std::filesystem::remove(path);
 }
 
-TEST(RecordFileRead, WrittenRecordsReadBackInAFileOpenForWriting) {
+TEST_F(RecordFileRead, WrittenRecordsReadBackInAFileOpenForWriting) {
   const std::string path = MakeFile(10, 0);
   RecordFile file(7);
   file.Open(path, FileAccess::kReadWrite);
@@ -85,7 +87,6 @@ TEST(RecordFileRead, WrittenRecordsReadBackInAFileOpenForWriting) {
   file.Read(r.data());
   EXPECT_EQ(Number(r), 9);
   file.Close();
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -8,31 +8,23 @@
 #include <functional>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/record_file.h"
+#include "tests/support/fake_backend.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
 
-// Marks on standard error when the screen is restored, to check the order.
-class RestoringBackend : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>&, bool) override {}
-  MouseStatus ReadMouse() override { return {}; }
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override { std::fputs("[screen restored]\n", stderr); }
-};
-
 TEST(RunTimeErrorDeathTest, RestoresTheScreenThenReportsAndExitsWithTheCode) {
   EXPECT_EXIT(
       {
-        static RestoringBackend backend;
-        InstallBackend(&backend);
+        // Marks on standard error when the screen is restored, to check the order.
+        static testing::FakeBackend backend;
+        backend.onShutdown = [] { std::fputs("[screen restored]\n", stderr); };
         RunTimeError(101, "write lista.txt");
       },
-      testing::ExitedWithCode(101), "^\\[screen restored\\]\nRuntime error 101 at write lista.txt\\.\n$");
+      ::testing::ExitedWithCode(101), "^\\[screen restored\\]\nRuntime error 101 at write lista.txt\\.\n$");
 }
 
 TEST(RunTimeErrorDeathTest, MissingFileIsErrorTwo) {
@@ -41,7 +33,7 @@ TEST(RunTimeErrorDeathTest, MissingFileIsErrorTwo) {
         RecordFile file(42);
         file.Open("no-such-file.dat");
       },
-      testing::ExitedWithCode(2), "^Runtime error 2 at open no-such-file.dat\\.\n$");
+      ::testing::ExitedWithCode(2), "^Runtime error 2 at open no-such-file.dat\\.\n$");
 }
 
 // The largest file while a full disk is tried; room for the death test's own record of
@@ -52,8 +44,8 @@ constexpr rlim_t kFileSizeLimit = 4096;
 // Data files are regular files: a directory, a FIFO (which would block the open) or a
 // device (which never ends) is refused at once.
 TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
-  const std::string dir = testing::TempDir() + "/run-time-errors";
-  std::filesystem::create_directories(dir);
+  const testing::ScratchDirectory scratch("vorna-run-time-errors");
+  const std::string dir = scratch.Path().string();
   mkfifo((dir + "/fifo").c_str(), 0644);
   std::ofstream(dir + "/ten.dat") << "0123456789";
   std::ofstream(dir + "/read-only.dat") << "x";
@@ -103,7 +95,7 @@ TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
        101, "write " + dir + "/lista.txt"},
   };
   for (const Case& c : cases) {
-    EXPECT_EXIT(c.action(), testing::ExitedWithCode(c.code),
+    EXPECT_EXIT(c.action(), ::testing::ExitedWithCode(c.code),
                 "^Runtime error " + std::to_string(c.code) + " at " + c.message + "\\.\n$")
         << c.message;
   }

@@ -10,33 +10,27 @@
 #include <vector>
 
 #include "platform/record_file.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
 
 // Each test in a fresh directory.
-class TextFileWriterTest : public testing::Test {
+class TextFileWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vorna-writer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return dir_ / name; }
   static std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  std::string dir_;
+  testing::ScratchDirectory dir_{"vorna-writer"};
 };
 
 // Until Close the old file is whole (a kill at any moment leaves it), the new text in a

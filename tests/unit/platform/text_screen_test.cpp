@@ -4,37 +4,23 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/key_buffer.h"
 #include "platform/mouse.h"
+#include "tests/support/fake_backend.h"
 
 namespace vorna {
 namespace {
 
-// Counts the keyboard polls the services make; never delivers a key.
-class CountingBackend : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>&, bool blocking) override { ++(blocking ? blockingPolls : polls); }
-  MouseStatus ReadMouse() override { return {}; }
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override {}
-  int polls = 0;
-  int blockingPolls = 0;
-};
-
-class TextScreenTest : public testing::Test {
+class TextScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallBackend(&backend);
     SetTextColour(7);
     SetBackground(0);
     ClearScreen();
     KeyBuffer().clear();
   }
-  void TearDown() override { InstallBackend(nullptr); }
 
   static std::string RowText(int row) {
     std::string text;
@@ -43,7 +29,7 @@ class TextScreenTest : public testing::Test {
   }
   static std::pair<int, int> Cursor() { return {WhereColumn(), WhereRow()}; }
 
-  CountingBackend backend;
+  testing::FakeBackend backend;  // counts the keyboard polls; delivers no key
 };
 
 TEST_F(TextScreenTest, WritesFromTheCursorInTheCurrentAttribute) {
@@ -191,6 +177,24 @@ TEST(MousePointer, FollowsTheDriversCounter) {
   EXPECT_FALSE(Display().PointerShown());
   MouseShowCursor();
   EXPECT_TRUE(Display().PointerShown());
+}
+
+// Every cell is reported at its top left corner on the 640 x 200 grid, and every position
+// of the grid lies in exactly the cell that is reported there.
+TEST(MouseGrid, CellsAndPositions) {
+  EXPECT_EQ(MouseXOfColumn(1), 0);
+  EXPECT_EQ(MouseXOfColumn(kTextColumns), 632);
+  EXPECT_EQ(MouseYOfRow(kTextRows), 192);
+  for (int x = 0; x < 640; ++x) {
+    int column = ColumnAtMouseX(x);
+    ASSERT_TRUE(column >= 1 && column <= kTextColumns) << x;
+    ASSERT_TRUE(MouseXOfColumn(column) <= x && x < MouseXOfColumn(column + 1)) << x;
+  }
+  for (int y = 0; y < 200; ++y) {
+    int row = RowAtMouseY(y);
+    ASSERT_TRUE(row >= 1 && row <= kTextRows) << y;
+    ASSERT_TRUE(MouseYOfRow(row) <= y && y < MouseYOfRow(row + 1)) << y;
+  }
 }
 
 }  // namespace

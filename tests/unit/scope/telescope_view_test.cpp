@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
+#include "tests/support/fake_backend.h"
 #include "tests/support/framebuffer_snapshot.h"
 
 namespace vorna {
@@ -67,37 +67,25 @@ TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
   }
 }
 
-// Delivers no key of its own; a wait for a key beyond those the test pushed fails the
-// test and ends the view with Esc instead of hanging.
-class NoMoreKeysBackend : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
-    if (!blocking) return;
-    ADD_FAILURE() << "waited for a key that never came";
-    keys.push_back(27);
-  }
-  MouseStatus ReadMouse() override { return {}; }
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override {}
-};
-
 class TelescopeViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallBackend(&backend_);
+    // No key of the backend's own: a wait for a key beyond those the test pushed fails
+    // the test and ends the view with Esc instead of hanging.
+    backend_.onNoInput = [](std::deque<std::uint8_t>& keys, bool blocking) {
+      if (!blocking) return;
+      ADD_FAILURE() << "waited for a key that never came";
+      keys.push_back(27);
+    };
     InitGraph(kDriverVga, kModeVgaHi, "");
     KeyBuffer().clear();
   }
-  void TearDown() override {
-    KeyBuffer().clear();
-    InstallBackend(nullptr);
-  }
+  void TearDown() override { KeyBuffer().clear(); }
 
   static void Show(const TelescopePair& pair) { ShowTelescopeView(pair, 479); }
 
  private:
-  NoMoreKeysBackend backend_;
+  testing::FakeBackend backend_;
 };
 
 // A close pair magnified twice, with a Bayer name, a position angle and every flag.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/key_buffer.h"
@@ -17,6 +16,7 @@
 #include "search/criteria_choosers.h"
 #include "search/search_criteria.h"
 #include "search/search_form.h"
+#include "tests/support/fake_backend.h"
 #include "ui/input.h"
 
 namespace vorna {
@@ -35,48 +35,32 @@ std::string Cells(int column, int row, int count) {
   return text;
 }
 
-// A keyboard that types a fixed sequence of codes, and a pause that notes the message
-// on screen.
-class TypingBackend : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
-    if (!typed.empty()) {
-      keys.push_back(typed.front());
-      typed.pop_front();
-    } else if (blocking) {
+class EditorTest : public ::testing::Test {
+ protected:
+  // Also run before each case of a table. The keyboard types what the test gives it, one
+  // code a poll, and every pause notes the message on screen.
+  void SetUp() override {
+    backend.Play({});
+    backend.onNoInput = [](std::deque<std::uint8_t>&, bool blocking) {
+      if (!blocking) return;
       std::fprintf(stderr, "the editor is still waiting after every key was typed\n");
       std::abort();
-    }
-  }
-  MouseStatus ReadMouse() override { return {}; }
-  void Delay(unsigned) override {
-    messages.push_back({Cells(30, 13, 30), Cells(30, 14, 30), BackgroundOf(Display().Cell(30, 13).attribute)});
-  }
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override {}
-
-  std::deque<std::uint8_t> typed;
-  std::vector<Message> messages;
-};
-
-class EditorTest : public testing::Test {
- protected:
-  // Also run before each case of a table.
-  void SetUp() override {
-    backend.typed.clear();
-    backend.messages.clear();
-    InstallBackend(&backend);
+    };
+    backend.onDelay = [this](unsigned) {
+      messages.push_back({Cells(30, 13, 30), Cells(30, 14, 30), BackgroundOf(Display().Cell(30, 13).attribute)});
+    };
+    messages.clear();
     KeyBuffer().clear();
     searchCriteria = SearchCriteria{};
     searchCriteria.aperture = 80;
     formFocus = {1, 1};
   }
-  void TearDown() override { InstallBackend(nullptr); }
   // '\r' is Enter; "\0H" and "\0P" are Up and Down as the keyboard sends them.
-  void Type(std::string_view keys) {
-    for (char c : keys) backend.typed.push_back(static_cast<std::uint8_t>(c));
-  }
-  TypingBackend backend;
+  void Type(std::string_view keys) { backend.Type(keys); }
+  bool AllTyped() const { return backend.Finished(); }
+
+  testing::FakeBackend backend;
+  std::vector<Message> messages;
 };
 
 using namespace std::string_literals;
@@ -119,15 +103,15 @@ TEST_F(EditorTest, LimitEditorsRefuseContradictingValuesWithTheirBound) {
     c.before(searchCriteria);
     Type(c.typed);
     c.editor();
-    ASSERT_EQ(backend.messages.size(), c.bounds.size()) << c.what;
+    ASSERT_EQ(messages.size(), c.bounds.size()) << c.what;
     for (std::size_t i = 0; i < c.bounds.size(); ++i) {
-      EXPECT_EQ(backend.messages[i].line1, kWrongValue) << c.what;
+      EXPECT_EQ(messages[i].line1, kWrongValue) << c.what;
       // The message is shorter than the row's 30 cells; the form shows on after it.
-      EXPECT_EQ(backend.messages[i].line2.substr(0, c.bounds[i].size()), c.bounds[i]) << c.what;
-      EXPECT_EQ(backend.messages[i].background, 4) << c.what;
+      EXPECT_EQ(messages[i].line2.substr(0, c.bounds[i].size()), c.bounds[i]) << c.what;
+      EXPECT_EQ(messages[i].background, 4) << c.what;
     }
     EXPECT_TRUE(c.after(searchCriteria)) << c.what;
-    EXPECT_TRUE(backend.typed.empty()) << c.what;
+    EXPECT_TRUE(AllTyped()) << c.what;
   }
 }
 
@@ -135,8 +119,8 @@ TEST_F(EditorTest, WrongDatesAreTypedAgainInFull) {
   // 29.2.2001, 31.4., day 0 and month 13 are refused; 29.2.2100 is a leap day.
   Type("29\r2\r2001\r31\r4\r2024\r0\r5\r2024\r1\r13\r2024\r29\r2\r2100\r");
   EditDate();
-  ASSERT_EQ(backend.messages.size(), 4u);
-  for (const Message& m : backend.messages) {
+  ASSERT_EQ(messages.size(), 4u);
+  for (const Message& m : messages) {
     EXPECT_EQ(m.line1, "  Nieprawidłowy format daty   "_cp);
     EXPECT_EQ(m.background, 4);
   }
@@ -193,9 +177,9 @@ TEST_F(EditorTest, PositionAndTimeEditorsRetypeNumbersAboveTheirLimits) {
     searchCriteria.summerTime = 1;
     Type(c.typed);
     c.editor();
-    EXPECT_TRUE(backend.messages.empty()) << c.what;
+    EXPECT_TRUE(messages.empty()) << c.what;
     EXPECT_TRUE(c.after(searchCriteria)) << c.what;
-    EXPECT_TRUE(backend.typed.empty()) << c.what;
+    EXPECT_TRUE(AllTyped()) << c.what;
   }
 }
 

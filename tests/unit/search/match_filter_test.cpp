@@ -1,15 +1,13 @@
 #include "search/match_filter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "search/match_list.h"
+#include "tests/support/record_files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vorna {
 namespace {
@@ -115,29 +113,15 @@ TEST(MeetsCriteria, EachLimitPassesItsBoundAndRejectsBeyond) {
 // A catalogue file in a scratch directory, the working directory while the test runs.
 class ScratchCatalogue : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vorna-search-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { dir_.Enter(); }
+  // The header record, which holds the number of pairs, and the pairs.
   static void Write(const std::vector<DoubleStarRecord>& pairs) {
-    std::ofstream out("doubles.dat", std::ios::binary);
-    DoubleStarRecord header;
-    header.hd = static_cast<std::int32_t>(pairs.size());
-    auto put = [&](const DoubleStarRecord& r) {
-      auto bytes = r.Bytes();
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    };
-    put(header);
-    for (const DoubleStarRecord& r : pairs) put(r);
+    std::vector<DoubleStarRecord> records(1);
+    records[0].hd = static_cast<std::int32_t>(pairs.size());
+    records.insert(records.end(), pairs.begin(), pairs.end());
+    ASSERT_TRUE(testing::WriteRecords("doubles.dat", records));
   }
-  std::filesystem::path dir_, previous_;
+  testing::ScratchDirectory dir_{"vorna-search"};
 };
 
 TEST_F(ScratchCatalogue, KeepsEveryMatchOfALargeCatalogueInItsOrder) {

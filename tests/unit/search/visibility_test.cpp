@@ -8,18 +8,20 @@
 namespace vorna {
 namespace {
 
+// Day by day through a year from 21 September the count goes up by one, 0 to 364; a leap
+// day counts as 1 March.
 TEST(DayCount, CountsFrom21SeptemberWithoutLeapDays) {
-  struct Case {
-    int day, month, expected;
-  };
-  const Case cases[] = {
-      {21, 9, 0},   {22, 9, 1},    {30, 9, 9},    {1, 10, 10},   {31, 10, 40},  {1, 11, 41},
-      {30, 11, 70}, {1, 12, 71},   {31, 12, 101}, {1, 1, 102},   {31, 1, 132},  {1, 2, 133},
-      {28, 2, 160}, {29, 2, 161},  {1, 3, 161},   {31, 3, 191},  {1, 4, 192},   {30, 4, 221},
-      {1, 5, 222},  {31, 5, 252},  {1, 6, 253},   {30, 6, 282},  {1, 7, 283},   {31, 7, 313},
-      {1, 8, 314},  {31, 8, 344},  {1, 9, 345},   {20, 9, 364},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DayCountFrom21September(c.day, c.month), c.expected) << c.day << "." << c.month;
+  constexpr int kDaysIn[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int expected = 0;
+  for (int step = 0, month = 9, day = 21; step < 365; ++step, ++expected) {
+    ASSERT_EQ(DayCountFrom21September(day, month), expected)
+        << day << "." << month;
+    if (++day > kDaysIn[month]) {
+      day = 1;
+      month = month % 12 + 1;
+    }
+  }
+  EXPECT_EQ(DayCountFrom21September(29, 2), DayCountFrom21September(1, 3));
 }
 
 struct Site {

@@ -2,38 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
+#include "tests/support/fake_backend.h"
 
 namespace vorna {
 namespace {
 
-// A mouse that stands where the test puts it; counts the driver's reads.
-class FakeMouse : public Backend {
- public:
-  void PollKeyboard(std::deque<std::uint8_t>&, bool) override {}
-  MouseStatus ReadMouse() override {
-    ++reads;
-    return status;
-  }
-  void Delay(unsigned) override {}
-  ClockReading ReadClock() override { return {}; }
-  void Shutdown() override {}
-  MouseStatus status;
-  int reads = 0;
-};
-
-class InputTest : public testing::Test {
+class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallBackend(&mouse);
     KeyBuffer().clear();
     inputState = InputState{};
   }
-  void TearDown() override { InstallBackend(nullptr); }
-  FakeMouse mouse;
+  testing::FakeBackend backend;  // its mouse stands where the test puts it; counts the driver's reads
 };
 
 TEST_F(InputTest, PollKeepsTheSecondCodeOfAnExtendedKey) {
@@ -47,11 +30,11 @@ TEST_F(InputTest, PollKeepsTheSecondCodeOfAnExtendedKey) {
   inputState.keyCode = 32;
   PollInput();
   EXPECT_EQ(inputState.keyCode, 32);  // no key waiting: the value stays
-  EXPECT_EQ(mouse.reads, 9);          // three driver calls per poll
+  EXPECT_EQ(backend.mouseReads, 9);          // three driver calls per poll
 }
 
 TEST_F(InputTest, PollKeepsTheLowBitsOfYAndButtons) {
-  mouse.status = {632, 0x1B8, 0x101};
+  backend.mouse = {632, 0x1B8, 0x101};
   PollInput();
   EXPECT_EQ(inputState.mouseX, 632);
   EXPECT_EQ(inputState.mouseY, 0xB8);
@@ -59,18 +42,18 @@ TEST_F(InputTest, PollKeepsTheLowBitsOfYAndButtons) {
 }
 
 TEST_F(InputTest, ChangesAreMeasuredAgainstTheRememberedMouse) {
-  mouse.status = {1, 1, 0};
+  backend.mouse = {1, 1, 0};
   PollInput();
   EXPECT_FALSE(MouseChanged());  // start-up values are 1, 1, 0
   for (MouseStatus moved : {MouseStatus{9, 1, 0}, MouseStatus{1, 9, 0}, MouseStatus{1, 1, 1}}) {
-    mouse.status = moved;
+    backend.mouse = moved;
     PollInput();
     EXPECT_TRUE(MouseChanged());
     RememberMouse();
     EXPECT_FALSE(MouseChanged());
     PollInput();  // held still, the button down: no new change
     EXPECT_FALSE(MouseChanged());
-    mouse.status = {1, 1, 0};
+    backend.mouse = {1, 1, 0};
     PollInput();
     RememberMouse();
   }
@@ -82,7 +65,7 @@ TEST_F(InputTest, BlockingReadTakesTheSecondCode) {
   EXPECT_EQ(inputState.keyCode, 72);
   ReadKeyBlocking();
   EXPECT_EQ(inputState.keyCode, 13);
-  EXPECT_EQ(mouse.reads, 0);
+  EXPECT_EQ(backend.mouseReads, 0);
 }
 
 TEST_F(InputTest, PointerShowAndHideUseTheDriverCounter) {
