@@ -2,14 +2,20 @@
 // Record 0 of the file is the header; only its HD field is used and holds the pair count.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "records/real6.h"
+#include "records/record_layout.h"
 
 namespace vorna {
+
+// The value each flag of a pair holds when set. The list shows a flag's letter only for
+// that value; the search takes any value but 0.
+inline constexpr std::uint8_t kColourfulFlagSet = 1;
+inline constexpr std::uint8_t kMultipleFlagSet = 2;
+inline constexpr std::uint8_t kTestFlagSet = 3;
 
 struct DoubleStarRecord {
   static constexpr std::size_t kSize = 42;
@@ -25,16 +31,31 @@ struct DoubleStarRecord {
   Real6 mag2;
   Real6 separation;  // arc-seconds
   std::uint16_t positionAngle = 0;
-  std::uint8_t colourful = 0;  // 1 when set
-  std::uint8_t multiple = 0;   // 2 when set
-  std::uint8_t test = 0;       // 3 when set
+  std::uint8_t colourful = 0;  // kColourfulFlagSet when set
+  std::uint8_t multiple = 0;   // kMultipleFlagSet when set
+  std::uint8_t test = 0;       // kTestFlagSet when set
   std::uint16_t minAperture = 0;  // millimetres
 
-  static DoubleStarRecord Decode(const std::uint8_t* bytes);
-  // Unused character bytes of the string fields are written as 0.
-  void Encode(std::uint8_t* bytes) const;
-  std::array<std::uint8_t, kSize> Bytes() const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Text(&DoubleStarRecord::constellation, 3);
+    f.Text(&DoubleStarRecord::name, 4);
+    f.Field(&DoubleStarRecord::hd);
+    f.Field(&DoubleStarRecord::raHours);
+    f.Field(&DoubleStarRecord::raMinutes);
+    f.Field(&DoubleStarRecord::decDegrees);
+    f.Field(&DoubleStarRecord::decMinutes);
+    f.Field(&DoubleStarRecord::mag1);
+    f.Field(&DoubleStarRecord::mag2);
+    f.Field(&DoubleStarRecord::separation);
+    f.Field(&DoubleStarRecord::positionAngle);
+    f.Field(&DoubleStarRecord::colourful);
+    f.Field(&DoubleStarRecord::multiple);
+    f.Field(&DoubleStarRecord::test);
+    f.Field(&DoubleStarRecord::minAperture);
+  }
 };
+static_assert(LayoutSize<DoubleStarRecord>() == DoubleStarRecord::kSize);
 
 // RA hours + RA minutes / 60.
 double RightAscensionHours(const DoubleStarRecord& record);

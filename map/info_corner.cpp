@@ -4,8 +4,10 @@
 
 #include "map/map_layers.h"
 #include "map/map_view.h"
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -20,21 +22,23 @@ std::string InfoCornerText() {
   std::string text = "Max mag=";
   text += FormatFixed(mapView.limitMag / 100.0, 2);
   text += " RA: ";
-  text += FormatInt(ra / 1500000);
+  constexpr std::int32_t kHour = sky::kUnitsPerHour;
+  constexpr std::int32_t kDegree = sky::kUnitsPerDegree;
+  text += FormatInt(ra / kHour);
   text += "h ";
-  text += FormatInt(ra % 1500000 / 25000);
+  text += FormatInt(ra % kHour / (kHour / 60));
   text += "m DEC: ";
-  text += FormatInt(dec / 100000);
+  text += FormatInt(dec / kDegree);
   text += "° "_cp;
-  text += FormatInt(static_cast<std::int64_t>(dec % 100000) * 60 / 100000);
+  text += FormatInt(static_cast<std::int64_t>(dec % kDegree) * 60 / kDegree);
   text += "` ";
   return text;
 }
 
 void DrawInfoCorner() {
-  SetFillStyle(kSolidFill, 0);
+  SetFillStyle(kSolidFill, kBlack);
   Bar(0, 0, mapView.screenMaxX, 20);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(5, 5, InfoCornerText());
 }
 

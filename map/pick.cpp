@@ -13,8 +13,10 @@
 #include "map/projection.h"
 #include "map/record_scan.h"
 #include "map/star_name.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -24,7 +26,7 @@ namespace {
 std::string_view Chars(const auto& field) { return std::string_view(field.data(), field.size()); }
 
 // Reads new/doubles.dat from its start into pickedPair until the picked star's HD
-// number comes. Without one, the pair's data is cleared (position angle 999) and its
+// number comes. Without one, the pair's data is cleared (no position angle) and its
 // HD number and name are those of the last record read.
 bool FindPickedPair() {
   RecordFile file(MapDoubleRecord::kSize);
@@ -33,14 +35,14 @@ bool FindPickedPair() {
   bool found = false;
   while (!found && !file.Eof()) {
     file.Read(bytes.data());
-    pickedPair = MapDoubleRecord::Decode(bytes.data());
+    pickedPair = Decode<MapDoubleRecord>(bytes.data());
     found = pickedPair.hd == pickedStar.hd;
   }
   if (!found) {
     pickedPair.magnitudeDifference = 0;
     pickedPair.separation = 0;
     pickedPair.colourful = pickedPair.multiple = pickedPair.test = 0;
-    pickedPair.positionAngle = 999;
+    pickedPair.positionAngle = kNoPositionAngle;
   }
   file.Close();
   return found;
@@ -63,21 +65,20 @@ std::string BuildPickLine() {
     line += " " + FormatFixed(pickedPair.separation / 10.0, 1) + "\" ";
     line += FormatFixed(star.magnitude / 100.0, 2) + " ";
     line += FormatFixed((star.magnitude + pickedPair.magnitudeDifference) / 100.0, 2) + " ";
-    if (pickedPair.colourful == 1) line += "kolorowa ";
-    if (pickedPair.multiple == 1) line += "wielokrotna ";
-    if (pickedPair.test == 1) line += "testowa ";
+    if (pickedPair.colourful == kMapFlagSet) line += "kolorowa ";
+    if (pickedPair.multiple == kMapFlagSet) line += "wielokrotna ";
+    if (pickedPair.test == kMapFlagSet) line += "testowa ";
   }
   return line;
 }
 
 void PickStarAt(std::int16_t x, std::int16_t y) {
-  SetFillStyle(kEmptyFill, 0);
+  SetFillStyle(kEmptyFill, kBlack);
   Bar(0, mapView.screenMaxY - 10, mapView.screenMaxX, mapView.screenMaxY);
 
   std::int32_t ra = 0, dec = 0;
   ScreenToSky(x, y, ra, dec);
-  if (ra > 36000000) ra -= 36000000;
-  if (ra < 0) ra += 36000000;
+  ra = static_cast<std::int32_t>(sky::WrapRaOnce(ra));
 
   // The plain sum of the coordinate differences, with no cos(Dec) and no wrap at RA 0;
   // the first of equally near stars stays.

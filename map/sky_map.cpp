@@ -14,8 +14,10 @@
 #include "map/record_scan.h"
 #include "map/star_name.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "records/sky_units.h"
 #include "scope/telescope_view.h"
 #include "ui/program_state.h"
 
@@ -23,28 +25,19 @@ namespace vorna {
 
 namespace {
 
-constexpr std::int64_t kFullCircle = 36000000;
-constexpr std::int64_t kPole = 9000000;
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 
 // Keeps the centre's RA within 0..36,000,000 (36,000,000 itself stays). A step wider
 // than a full circle, possible once the map is zoomed far out, is reduced further so the
 // centre never leaves that range.
 void WrapCentreRa(std::int64_t ra) {
-  if (ra > kFullCircle) ra -= kFullCircle;
-  if (ra < 0) ra += kFullCircle;
-  if (ra < 0 || ra > kFullCircle) {
-    ra %= kFullCircle;
-    if (ra < 0) ra += kFullCircle;
-  }
+  ra = sky::WrapRaOnce(ra);
+  if (ra < 0 || ra > sky::kFullCircle) ra = sky::ReduceRa(ra);
   mapView.centreRa = static_cast<std::int32_t>(ra);
 }
 
 void ClampCentreDec(std::int64_t dec) {
-  if (dec > kPole) dec = kPole;
-  if (dec < -kPole) dec = -kPole;
+  if (dec > sky::kPole) dec = sky::kPole;
+  if (dec < -sky::kPole) dec = -sky::kPole;
   mapView.centreDec = static_cast<std::int32_t>(dec);
 }
 
@@ -57,14 +50,10 @@ TelescopePair PickedPairInView() {
   pair.magnitudeDifference = pickedPair.magnitudeDifference;
   pair.separation = pickedPair.separation;
   pair.positionAngle = pickedPair.positionAngle;
-  pair.colourful = pickedPair.colourful == 1;
-  pair.multiple = pickedPair.multiple == 1;
-  pair.test = pickedPair.test == 1;
+  pair.colourful = pickedPair.colourful == kMapFlagSet;
+  pair.multiple = pickedPair.multiple == kMapFlagSet;
+  pair.test = pickedPair.test == kMapFlagSet;
   return pair;
-}
-
-bool Is(std::uint8_t key, char letter) {
-  return key == static_cast<std::uint8_t>(letter) || key == static_cast<std::uint8_t>(letter + ('a' - 'A'));
 }
 
 // The key table, tested in this order; letters only as plain keys, arrows only as
@@ -83,16 +72,16 @@ void ApplyKey() {
   if (extended && key == scan::kDown) dec -= ArrowStep();
   ClampCentreDec(dec);
 
-  if (key == '+') mapView.scale *= 1.5;
-  if (key == '-') mapView.scale *= 0.75;
-  if (plain && Is(key, 'M') && mapView.limitMag <= 800) mapView.limitMag += 100;
-  if (plain && Is(key, 'N') && mapView.limitMag > 200) mapView.limitMag -= 100;
-  if (plain && Is(key, 'E')) mapView.showStarLabels = !mapView.showStarLabels;
-  if (plain && Is(key, 'Q') && mapView.labelThreshold <= mapView.limitMag + 200) mapView.labelThreshold += 100;
-  if (plain && Is(key, 'W') && mapView.labelThreshold > 0) mapView.labelThreshold -= 100;
-  if (plain && Is(key, 'L')) mapView.showLines = !mapView.showLines;
-  if (plain && Is(key, 'I')) mapView.showInfo = !mapView.showInfo;
-  if (plain && Is(key, 'D')) {
+  if (key == kKeyPlus) mapView.scale *= 1.5;
+  if (key == kKeyMinus) mapView.scale *= 0.75;
+  if (plain && IsLetterKey(key, kMapKeyMoreStars) && mapView.limitMag <= 800) mapView.limitMag += 100;
+  if (plain && IsLetterKey(key, kMapKeyFewerStars) && mapView.limitMag > 200) mapView.limitMag -= 100;
+  if (plain && IsLetterKey(key, kMapKeyStarLabels)) mapView.showStarLabels = !mapView.showStarLabels;
+  if (plain && IsLetterKey(key, kMapKeyMoreLabels) && mapView.labelThreshold <= mapView.limitMag + 200) mapView.labelThreshold += 100;
+  if (plain && IsLetterKey(key, kMapKeyFewerLabels) && mapView.labelThreshold > 0) mapView.labelThreshold -= 100;
+  if (plain && IsLetterKey(key, kMapKeyLines)) mapView.showLines = !mapView.showLines;
+  if (plain && IsLetterKey(key, kMapKeyInfo)) mapView.showInfo = !mapView.showInfo;
+  if (plain && IsLetterKey(key, kMapKeyDeepSky)) {
     if (mapView.showDeepSky && mapView.showDeepSkyLabels) {
       mapView.showDeepSky = false;
     } else if (!mapView.showDeepSky) {
@@ -102,8 +91,8 @@ void ApplyKey() {
       mapView.showDeepSkyLabels = true;
     }
   }
-  if (key == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
-    ShowPickedPairInTelescope();  // leaves lastKey 0: the map is redrawn below
+  if (key == kKeyEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
+    ShowPickedPairInTelescope();  // leaves lastKey kNoKey: the map is redrawn below
   }
 }
 
@@ -123,14 +112,14 @@ void PollMap() {
 void HandleKey() {
   mapView.lastKey = ReadKey();
   mapView.extendedKey = false;
-  if (mapView.lastKey == 0) {
+  if (mapView.lastKey == kKeyExtended) {
     mapView.lastKey = ReadKey();
     mapView.extendedKey = true;
   }
   ApplyKey();
-  if (mapView.lastKey != kEsc && mapView.lastKey != kEnter) {
+  if (mapView.lastKey != kKeyEsc && mapView.lastKey != kKeyEnter) {
     RedrawMap();
-  } else if (mapView.lastKey == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0) {
+  } else if (mapView.lastKey == kKeyEnter && mapView.pickShown && pickedStar.doubleFlag != 0) {
     RedrawMap();
   }
 }
@@ -152,7 +141,7 @@ void HandleMouse() {
 }  // namespace
 
 std::int32_t ArrowStep() {
-  const double step = std::round(mapView.screenMaxX / 4.0 / mapView.scale * 100000.0);
+  const double step = std::round(sky::DegreesToUnits(mapView.screenMaxX / 4.0 / mapView.scale));
   // Zoomed out beyond all reason the step is held at the largest RA a centre can hold.
   if (!(step < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
     return std::numeric_limits<std::int32_t>::max();
@@ -173,7 +162,7 @@ bool FindStarByHd(std::int32_t hd) {
 
 void ShowPickedPairInTelescope() {
   ShowTelescopeView(PickedPairInView(), mapView.screenMaxY);
-  mapView.lastKey = 0;
+  mapView.lastKey = kNoKey;
 }
 
 void RedrawMap() {
@@ -195,7 +184,7 @@ void OpenSkyMap(std::int32_t hd) {
   BuildMarkerSprite();
   BuildPointerSprite();
   ClearDevice();
-  mapView.lastKey = 0;
+  mapView.lastKey = kNoKey;
 
   if (FindStarByHd(hd)) {
     // A star stored outside the sky (a damaged zone file) still gives a centre within
@@ -205,7 +194,7 @@ void OpenSkyMap(std::int32_t hd) {
   } else {
     // The map opens where it was last and closes at the first mouse event, unless a
     // key comes first.
-    mapView.lastKey = kEsc;
+    mapView.lastKey = kKeyEsc;
   }
   markedStar = zoneRecordBuffer;
 
@@ -227,7 +216,7 @@ void OpenSkyMap(std::int32_t hd) {
     } else {
       HandleMouse();
     }
-  } while (mapView.lastKey != kEsc);
+  } while (mapView.lastKey != kKeyEsc);
 
   // The two images are allocated at each opening; give them back now.
   mapView.markerSprite = ImageBuffer();
