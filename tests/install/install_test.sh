@@ -122,6 +122,14 @@ done >"$work/not-copied"
 [ -s "$work/not-copied" ] && problem "not copied to the per-user directory: $(tr '\n' ' ' <"$work/not-copied")"
 cmp -s "$data/settings.cfg" "$user/settings.cfg" && problem "the settings screen did not change settings.cfg"
 [ -f "$user/lista.txt" ] || problem "the catalogue was not saved to lista.txt"
+# The list read as the README and the manual page tell: UTF-8 text without CR, the delta
+# shown, the table's 79 characters on every line.
+iconv -f CP852 -t UTF-8 "$user/lista.txt" | sed 's/\r$//; s/\x7f/Δ/' >"$work/lista.utf8" ||
+  problem "iconv cannot read lista.txt"
+[ "$(head -1 "$work/lista.utf8")" = "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|Δmag| sep  | PA |aper|atr|" ] ||
+  problem "the list's heading reads as: $(head -1 "$work/lista.utf8")"
+grep -q $'\r' "$work/lista.utf8" && problem "the list read so keeps CRs"
+LC_ALL=C.UTF-8 grep -qvx '.\{79\}' "$work/lista.utf8" && problem "the list read so has lines that are not 79 characters"
 cp "$user/settings.cfg" "$work/settings.kept"
 cp "$user/lista.txt" "$work/lista.kept" 2>/dev/null
 
