@@ -58,7 +58,10 @@ else
   if command -v lintian >/dev/null; then
     echo "== lintian"
     # As root lintian asks to be told that it may run so.
-    lintian --allow-root --fail-on error,warning --display-info "$deb" || problem "lintian"
+    lintian --allow-root --fail-on error,warning --display-info "$deb" >"$work/lintian.txt" 2>&1 || problem "lintian"
+    cat "$work/lintian.txt"
+    # Its notes on hardening are only informational, but a packaged program should have it.
+    grep -q "hardening-" "$work/lintian.txt" && problem "the packaged program is not hardened"
   else
     echo "(lintian is not installed: the package is not checked by it)"
   fi
