@@ -49,7 +49,9 @@ else
   echo "== $(basename "$deb")"
   dpkg-deb --field "$deb"
   echo "== contents"
-  dpkg-deb --contents "$deb"
+  dpkg-deb --contents "$deb" | tee "$work/contents.txt"
+  # Everything under /usr (the files there are compared with tree.txt below), owned by root.
+  awk '$6 !~ /^\.\/usr\// || $2 != "root/root"' "$work/contents.txt" | grep . && problem "the package has files outside /usr or not root's"
   control=$(dpkg-deb --field "$deb")
   for field in "Package: vorna" "Version: $version" "Section: science" "Depends: .*libsdl2" \
     "Description: observing aid for double stars"; do
