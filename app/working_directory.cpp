@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -67,12 +68,16 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return !in.bad();
 }
 
-// Writes a new file beside `target` and renames it over `target`, so that the program
-// never finds half a file, whenever the copy is cut short.
-bool ReplaceFile(const fs::path& target, const std::string& bytes, std::string& error) {
+// Writes `bytes` into a new file beside `target`, then puts that in place: over `target`,
+// or, with `keepExisting`, only where there is no `target` yet (one made meanwhile stays).
+// So the program never finds half a file whenever the copy is cut short, and two starts
+// at once (the desktop entry opened twice) each put a whole file there: the new file's name
+// is this copy's own.
+bool PlaceFile(const fs::path& target, const std::string& bytes, bool keepExisting, std::string& error) {
+  static std::atomic<unsigned> copies{0};
   fs::path temporary = target;
-  temporary += ".new";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  temporary += ".new-" + std::to_string(getpid()) + "-" + std::to_string(copies++);
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   bool ok = fd >= 0;
   std::size_t done = 0;
   while (ok && done < bytes.size()) {
@@ -82,7 +87,12 @@ bool ReplaceFile(const fs::path& target, const std::string& bytes, std::string& 
     if (ok) done += static_cast<std::size_t>(n);
   }
   if (fd >= 0 && close(fd) != 0) ok = false;
-  if (ok && rename(temporary.c_str(), target.c_str()) != 0) ok = false;
+  if (ok && keepExisting) {
+    ok = link(temporary.c_str(), target.c_str()) == 0 || errno == EEXIST;
+    if (ok) unlink(temporary.c_str());
+  } else if (ok) {
+    ok = rename(temporary.c_str(), target.c_str()) == 0;
+  }
   if (!ok) {
     error = "cannot write " + Quoted(target) + ": " + Reason();
     unlink(temporary.c_str());
@@ -175,12 +185,12 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
       continue;
     }
     if (known != record.end() && known->second == hash && IsRegularFile(target)) continue;
-    if (!MakeDirectories(target.parent_path(), 0755, error) || !ReplaceFile(target, bytes, error)) {
+    if (!MakeDirectories(target.parent_path(), 0755, error) || !PlaceFile(target, bytes, false, error)) {
       return refuse(kExitUnusableDirectory, error);
     }
     record[file.path] = hash;
   }
-  if (record != before && !ReplaceFile(recordFile, DataRecordText(record), error)) {
+  if (record != before && !PlaceFile(recordFile, DataRecordText(record), false, error)) {
     return refuse(kExitUnusableDirectory, error);
   }
 
@@ -188,7 +198,7 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
   std::error_code absent;
   if (!fs::exists(fs::symlink_status(settings, absent))) {
     std::string bytes;
-    if (ReadWholeFile(installed / kSettingsFileName, bytes) && !ReplaceFile(settings, bytes, error)) {
+    if (ReadWholeFile(installed / kSettingsFileName, bytes) && !PlaceFile(settings, bytes, true, error)) {
       return refuse(kExitUnusableDirectory, error);
     }
   }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/data_files.h"
@@ -105,6 +106,27 @@ TEST_F(WorkingDirectoryTest, TheUsersOwnDataFileStaysUntilTheInstalledOneChanges
   ASSERT_EQ(Prepare().exitCode, 0);
   EXPECT_EQ(Read(work_ / "doubles.dat"), "catalogue 2");
   EXPECT_EQ(Read(work_ / "new/01.dat"), "zone 2");
+}
+
+// Two starts at once (the desktop entry opened twice) fill the same new directory: each
+// copy goes whole into place, and neither start is refused.
+TEST_F(WorkingDirectoryTest, TwoStartsAtOnceBothFindWholeFiles) {
+  const std::string catalogue(1 << 22, 'c');  // large enough that the copies overlap
+  Write(installed_ / "doubles.dat", catalogue);
+  for (int round = 0; round < 8; ++round) {
+    const fs::path work = root_ / ("together-" + std::to_string(round));
+    Preparation first, second;
+    std::thread other([&] { second = PrepareWorkingDirectory(work, installed_, files_); });
+    first = PrepareWorkingDirectory(work, installed_, files_);
+    other.join();
+    EXPECT_EQ(first.exitCode, 0) << first.message;
+    EXPECT_EQ(second.exitCode, 0) << second.message;
+    EXPECT_TRUE(Read(work / "doubles.dat") == catalogue) << "round " << round;
+    EXPECT_EQ(Read(work / "new/01.dat"), "zone 1");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{".vorna-data", "doubles.dat", "new", "settings.cfg"})) << "round " << round;
+  }
 }
 
 TEST_F(WorkingDirectoryTest, AMissingOptionalFileIsNoFault) {
