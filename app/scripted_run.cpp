@@ -38,7 +38,7 @@ int RunScriptedProgram(const std::string& scriptPath, const std::string& snapsho
     return kExitBadScript;
   }
 
-  static ScriptedBackend backend(std::move(commands), snapshotDirectory);
+  static ScriptedBackend backend(std::move(commands), snapshotDirectory, name);
   InstallBackend(&backend);
   RunProgram();
 }

@@ -153,6 +153,11 @@ XDG=$work/xdg run xdg-start quit.script 0
 run data-start quit.script 0 --data ../chosen
 [ -f "$work/chosen/new/50.dat" ] || problem "--data was not used"
 
+# A script that runs out: the driver's status and message, under the name the user ran.
+run ends-early ends-early.script 250 --data ../early
+[ "$(cat "$work/ends-early.err")" = "vorna: the script ended while the program waits for input" ] ||
+  { cat "$work/ends-early.err"; problem "the script's end was not told as vorna's"; }
+
 # Refusals.
 run unknown-option "" 2 --bogus
 grep -q "unknown option --bogus" "$work/unknown-option.err" || problem "no message for an unknown option"
