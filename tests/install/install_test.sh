@@ -8,7 +8,8 @@
 #   2. the installed catalogue changes (an update): the next start refreshes it there and
 #      keeps the changed settings.cfg and lista.txt byte for byte;
 #   3. XDG_DATA_HOME and --data choose other working directories;
-#   4. refusals: an unknown option, a missing data file (exit 2, named).
+#   4. a script that runs out (the driver's status 250, told under vorna's name);
+#   5. refusals: an unknown option, a missing data file (exit 2, named).
 #
 #   install_test.sh tree|package BUILD_DIR FIXTURE_TOOL VERSION
 #
