@@ -2,7 +2,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include "catalogue/orbit_ephemeris.h"
+#include "scope/orbit_ephemeris.h"
 
 namespace vorna {
 namespace {

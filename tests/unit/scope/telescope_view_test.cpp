@@ -93,7 +93,7 @@ class TelescopeViewTest : public ::testing::Test {
 TEST_F(TelescopeViewTest, ClosePair) {
   KeyBuffer().push_back(kKeyEsc);
   Show({.name = "bet  Cyg", .hd = 183912, .magnitude = 308, .magnitudeDifference = 203, .separation = 5,
-        .positionAngle = 45, .colourful = true, .multiple = true, .test = true});
+        .positionAngle = 45, .colourful = true, .multiple = true, .test = true, .ephemeris = {}});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-close-pair.png"));
 }
 
@@ -102,14 +102,15 @@ TEST_F(TelescopeViewTest, ClosePair) {
 TEST_F(TelescopeViewTest, WidePair) {
   KeyBuffer().push_back(kKeyEsc);
   Show({.name = "61 Cyg", .hd = 201091, .magnitude = -46, .magnitudeDifference = 80, .separation = 1000,
-        .positionAngle = 999});
+        .positionAngle = 999, .ephemeris = {}});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));
 }
 
 // Only Esc leaves; what follows it stays for the map.
 TEST_F(TelescopeViewTest, WaitsForEscAlone) {
   for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) KeyBuffer().push_back(static_cast<std::uint8_t>(code));
-  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90});
+  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90,
+        .ephemeris = {}});
   ASSERT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'q');
   EXPECT_FALSE(KeyPressed());
