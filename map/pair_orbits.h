@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "map/map_files.h"
@@ -10,9 +11,11 @@
 
 namespace vorna {
 
-// The largest separation new/doubles.dat can hold, arc-seconds. No orbit may carry its
-// companion further: a(1 + e) stays within it.
-inline constexpr double kWidestOrbitSeparation = 6553.5;
+// The largest separation new/doubles.dat can hold, arc-seconds (6553.5"). No orbit may
+// carry its companion further: a(1 + e) stays within it, so that the telescope view gets
+// no separation that the stored one could not be.
+inline constexpr double kWidestOrbitSeparation =
+    std::numeric_limits<decltype(MapDoubleRecord::separation)>::max() / 10.0;
 
 // A record the ephemeris can work with: every element finite, a period and a semi-major
 // axis above 0, 0 <= e < 1, a(1 + e) within kWidestOrbitSeparation, a grade from
