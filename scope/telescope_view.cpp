@@ -88,9 +88,10 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   Line(maxY, 0, maxY, maxY);
 
   // A pair with an orbit is drawn where it stands by the clock.
-  const double separation = pair.ephemeris ? pair.ephemeris->position.separation * 10.0 : pair.separation;
+  const double arcseconds = pair.ephemeris ? pair.ephemeris->position.separation : pair.separation / 10.0;
   const double positionAngle = pair.ephemeris ? pair.ephemeris->position.positionAngle : pair.positionAngle;
-  const TelescopeLayout layout = LayOutPair(separation, pair.magnitudeDifference, positionAngle, maxY);
+  const double tenths = pair.ephemeris ? arcseconds * 10.0 : pair.separation;
+  const TelescopeLayout layout = LayOutPair(tenths, pair.magnitudeDifference, positionAngle, maxY);
   OutTextXY(10, maxY - 10, "FOV=" + FormatInt(layout.fieldOfView) + "\"");
 
   SetColor(kCyan);
@@ -106,7 +107,7 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   OutTextXY(column, 20, "HD" + FormatInt(pair.hd));
   OutTextXY(column, 40, "m1=" + FormatFixed(m1 / 100.0, 2));
   OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pair.magnitudeDifference) / 100.0, 2));
-  OutTextXY(column, 60, "sep=" + FormatFixed(separation / 10.0, 1) + "\"");
+  OutTextXY(column, 60, "sep=" + FormatFixed(arcseconds, 1) + "\"");
   if (pair.ephemeris) {
     OutTextXY(column, 70, "PA=" + FormatInt(RoundHalfAway(positionAngle) % 360));
   } else if (pair.positionAngle != kNoPositionAngle) {
