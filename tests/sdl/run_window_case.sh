@@ -19,7 +19,8 @@
 # saved in the headless run must be saved by the window too, the same to the byte, in
 # its pictures directory. The window's configuration directory (XDG_CONFIG_HOME) is the
 # case's own: its front end's file starts as the case's `front-end-config`, or absent,
-# and ends as `front-end-config-after` when the case has one.
+# and ends as `front-end-config-after` when the case has one. `options` holds options
+# for the window's run alone (--night).
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
 #   #window size W H      resize the window and bring the pointer back over its cell
@@ -121,6 +122,10 @@ if [ -f "$case_dir/front-end-config" ]; then
   cp "$case_dir/front-end-config" "$work/config/vorna/vorna.conf"
   grep -qx 'night=on' "$case_dir/front-end-config" && night=1
 fi
+# The window's own options, one line.
+options=()
+[ -f "$case_dir/options" ] && read -r -a options <"$case_dir/options"
+for option in "${options[@]}"; do [ "$option" = --night ] && night=1; done
 # The clock stands at the headless run's time. (A sanitizer build must not insist on
 # coming first in the preload list, where the clock library stands, and its leak check
 # at exit hangs up on it; the headless runs check the program for leaks. Clang's
@@ -129,7 +134,7 @@ fi
 (cd "$work/window" && exec env TZ="$zone" XDG_CONFIG_HOME="$work/config" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1" \
-  "$vorna" --window --data . >"$work/window.out" 2>"$work/window.err") &
+  "$vorna" --window --data . "${options[@]}" >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
 
 window=""
