@@ -46,10 +46,9 @@ constexpr int kButtonChangePolls = 3;
 // follows within this time.
 constexpr Milliseconds kDelayChain{2};
 
-constexpr int kNightArrowColour = kWhite;
-
 // The desktop's pointer over the text screens at night: the arrow in the night palette's
-// brightest red, outlined in black. '#' outline, '.' fill.
+// brightest red (white's), outlined in black. '#' outline, '.' fill.
+constexpr int kNightArrowColour = kWhite;
 constexpr const char* kNightArrow[] = {
     "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",      "#.....#",
     "#......#",    "#.......#",   "#........#",  "#.....#####", "#..#..#",     "#.# #..#",    "##  #..#",
