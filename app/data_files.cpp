@@ -13,6 +13,7 @@ const std::vector<DataFile>& ProgramDataFiles() {
     list.push_back({kLinesFileName, true});
     list.push_back({kDeepSkyFileName, true});
     list.push_back({kMapDoublesFileName, true});
+    list.push_back({kOrbitsFileName, false});  // without it the pairs keep their stored measures
     return list;
   }();
   return files;
