@@ -1,0 +1,32 @@
+#include "platform/terminal/cell_writer.h"
+
+#include "platform/cp852.h"
+#include "platform/terminal/terminal_colours.h"
+
+namespace vorna {
+
+void CellWriter::Update(const CellGrid& grid, std::string& out) {
+  const bool known = shown_.columns == grid.columns && shown_.rows == grid.rows;
+  int nextColumn = -1, nextRow = -1, textColour = -1, background = -1;
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const TerminalCell& cell = grid.At(column, row);
+      if (known && shown_.At(column, row) == cell) continue;
+      if (cell.image) continue;
+      if (row != nextRow || column != nextColumn) {
+        out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+      }
+      if (cell.textColour != textColour || cell.background != background) {
+        AppendColours(out, cell.textColour, cell.background);
+        textColour = cell.textColour;
+        background = cell.background;
+      }
+      AppendUtf8(out, cell.character);
+      nextRow = row;
+      nextColumn = column + 1;
+    }
+  }
+  shown_ = grid;
+}
+
+}  // namespace vorna
