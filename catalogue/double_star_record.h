@@ -11,6 +11,12 @@
 
 namespace vorna {
 
+// The value each flag of a pair holds when set. The list shows a flag's letter only for
+// that value; the search takes any value but 0.
+inline constexpr std::uint8_t kColourfulFlagSet = 1;
+inline constexpr std::uint8_t kMultipleFlagSet = 2;
+inline constexpr std::uint8_t kTestFlagSet = 3;
+
 struct DoubleStarRecord {
   static constexpr std::size_t kSize = 42;
 
@@ -25,9 +31,9 @@ struct DoubleStarRecord {
   Real6 mag2;
   Real6 separation;  // arc-seconds
   std::uint16_t positionAngle = 0;
-  std::uint8_t colourful = 0;  // 1 when set
-  std::uint8_t multiple = 0;   // 2 when set
-  std::uint8_t test = 0;       // 3 when set
+  std::uint8_t colourful = 0;  // kColourfulFlagSet when set
+  std::uint8_t multiple = 0;   // kMultipleFlagSet when set
+  std::uint8_t test = 0;       // kTestFlagSet when set
   std::uint16_t minAperture = 0;  // millimetres
 
   static DoubleStarRecord Decode(const std::uint8_t* bytes);

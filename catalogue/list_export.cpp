@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/list_row.h"
+#include "catalogue/list_table.h"
 #include "platform/cp852.h"
 #include "platform/record_file.h"
 #include "platform/text_screen.h"

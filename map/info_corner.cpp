@@ -4,6 +4,7 @@
 
 #include "map/map_layers.h"
 #include "map/map_view.h"
+#include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
 #include "ui/format.h"
@@ -32,9 +33,9 @@ std::string InfoCornerText() {
 }
 
 void DrawInfoCorner() {
-  SetFillStyle(kSolidFill, 0);
+  SetFillStyle(kSolidFill, kBlack);
   Bar(0, 0, mapView.screenMaxX, 20);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(5, 5, InfoCornerText());
 }
 

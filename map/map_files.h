@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "records/position_angle.h"
+
 namespace vorna {
 
 inline constexpr const char* kLinesFileName = "new/lines.dat";
@@ -38,6 +40,9 @@ struct DeepSkyRecord {
   void Encode(std::uint8_t* bytes) const;
 };
 
+// The value of a set flag of the map's pair file.
+inline constexpr std::uint8_t kMapFlagSet = 1;
+
 // One catalogue pair as the map's "new/doubles.dat" holds it, 20 bytes.
 struct MapDoubleRecord {
   static constexpr std::size_t kSize = 20;
@@ -45,10 +50,10 @@ struct MapDoubleRecord {
   std::array<char, 7> name{' ', ' ', ' ', ' ', ' ', ' ', ' '};  // discoverer designation, used whole
   std::int16_t magnitudeDifference = 0;  // hundredths: companion minus primary
   std::uint16_t separation = 0;          // tenths of an arc-second
-  std::uint16_t positionAngle = 0;       // degrees; 999 = none given
-  std::uint8_t colourful = 0;            // 1 = yes
-  std::uint8_t multiple = 0;             // 1 = yes
-  std::uint8_t test = 0;                 // 1 = yes
+  std::uint16_t positionAngle = 0;       // degrees; kNoPositionAngle = none given
+  std::uint8_t colourful = 0;            // kMapFlagSet = yes
+  std::uint8_t multiple = 0;             // kMapFlagSet = yes
+  std::uint8_t test = 0;                 // kMapFlagSet = yes
 
   static MapDoubleRecord Decode(const std::uint8_t* bytes);
   void Encode(std::uint8_t* bytes) const;

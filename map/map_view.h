@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/keys.h"
 
 namespace vorna {
 
@@ -25,7 +26,7 @@ struct MapView {
   std::int16_t mouseX = 0, mouseY = 0;
   std::int16_t mouseButtons = 0;
   std::int16_t pointerX = 0, pointerY = 0;
-  std::uint8_t lastKey = 0;
+  std::uint8_t lastKey = kNoKey;
   bool extendedKey = false;
   bool keyWaiting = false;
   ImageBuffer pointerSprite;

@@ -13,6 +13,7 @@
 #include "map/projection.h"
 #include "map/record_scan.h"
 #include "map/star_name.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
 #include "ui/format.h"
@@ -24,7 +25,7 @@ namespace {
 std::string_view Chars(const auto& field) { return std::string_view(field.data(), field.size()); }
 
 // Reads new/doubles.dat from its start into pickedPair until the picked star's HD
-// number comes. Without one, the pair's data is cleared (position angle 999) and its
+// number comes. Without one, the pair's data is cleared (no position angle) and its
 // HD number and name are those of the last record read.
 bool FindPickedPair() {
   RecordFile file(MapDoubleRecord::kSize);
@@ -40,7 +41,7 @@ bool FindPickedPair() {
     pickedPair.magnitudeDifference = 0;
     pickedPair.separation = 0;
     pickedPair.colourful = pickedPair.multiple = pickedPair.test = 0;
-    pickedPair.positionAngle = 999;
+    pickedPair.positionAngle = kNoPositionAngle;
   }
   file.Close();
   return found;
@@ -63,15 +64,15 @@ std::string BuildPickLine() {
     line += " " + FormatFixed(pickedPair.separation / 10.0, 1) + "\" ";
     line += FormatFixed(star.magnitude / 100.0, 2) + " ";
     line += FormatFixed((star.magnitude + pickedPair.magnitudeDifference) / 100.0, 2) + " ";
-    if (pickedPair.colourful == 1) line += "kolorowa ";
-    if (pickedPair.multiple == 1) line += "wielokrotna ";
-    if (pickedPair.test == 1) line += "testowa ";
+    if (pickedPair.colourful == kMapFlagSet) line += "kolorowa ";
+    if (pickedPair.multiple == kMapFlagSet) line += "wielokrotna ";
+    if (pickedPair.test == kMapFlagSet) line += "testowa ";
   }
   return line;
 }
 
 void PickStarAt(std::int16_t x, std::int16_t y) {
-  SetFillStyle(kEmptyFill, 0);
+  SetFillStyle(kEmptyFill, kBlack);
   Bar(0, mapView.screenMaxY - 10, mapView.screenMaxX, mapView.screenMaxY);
 
   std::int32_t ra = 0, dec = 0;

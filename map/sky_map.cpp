@@ -14,6 +14,7 @@
 #include "map/record_scan.h"
 #include "map/star_name.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "scope/telescope_view.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr std::int64_t kFullCircle = 36000000;
 constexpr std::int64_t kPole = 9000000;
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 
 // Keeps the centre's RA within 0..36,000,000 (36,000,000 itself stays). A step wider
 // than a full circle, possible once the map is zoomed far out, is reduced further so the
@@ -57,14 +55,10 @@ TelescopePair PickedPairInView() {
   pair.magnitudeDifference = pickedPair.magnitudeDifference;
   pair.separation = pickedPair.separation;
   pair.positionAngle = pickedPair.positionAngle;
-  pair.colourful = pickedPair.colourful == 1;
-  pair.multiple = pickedPair.multiple == 1;
-  pair.test = pickedPair.test == 1;
+  pair.colourful = pickedPair.colourful == kMapFlagSet;
+  pair.multiple = pickedPair.multiple == kMapFlagSet;
+  pair.test = pickedPair.test == kMapFlagSet;
   return pair;
-}
-
-bool Is(std::uint8_t key, char letter) {
-  return key == static_cast<std::uint8_t>(letter) || key == static_cast<std::uint8_t>(letter + ('a' - 'A'));
 }
 
 // The key table, tested in this order; letters only as plain keys, arrows only as
@@ -83,16 +77,16 @@ void ApplyKey() {
   if (extended && key == scan::kDown) dec -= ArrowStep();
   ClampCentreDec(dec);
 
-  if (key == '+') mapView.scale *= 1.5;
-  if (key == '-') mapView.scale *= 0.75;
-  if (plain && Is(key, 'M') && mapView.limitMag <= 800) mapView.limitMag += 100;
-  if (plain && Is(key, 'N') && mapView.limitMag > 200) mapView.limitMag -= 100;
-  if (plain && Is(key, 'E')) mapView.showStarLabels = !mapView.showStarLabels;
-  if (plain && Is(key, 'Q') && mapView.labelThreshold <= mapView.limitMag + 200) mapView.labelThreshold += 100;
-  if (plain && Is(key, 'W') && mapView.labelThreshold > 0) mapView.labelThreshold -= 100;
-  if (plain && Is(key, 'L')) mapView.showLines = !mapView.showLines;
-  if (plain && Is(key, 'I')) mapView.showInfo = !mapView.showInfo;
-  if (plain && Is(key, 'D')) {
+  if (key == kKeyPlus) mapView.scale *= 1.5;
+  if (key == kKeyMinus) mapView.scale *= 0.75;
+  if (plain && IsLetterKey(key, kMapKeyMoreStars) && mapView.limitMag <= 800) mapView.limitMag += 100;
+  if (plain && IsLetterKey(key, kMapKeyFewerStars) && mapView.limitMag > 200) mapView.limitMag -= 100;
+  if (plain && IsLetterKey(key, kMapKeyStarLabels)) mapView.showStarLabels = !mapView.showStarLabels;
+  if (plain && IsLetterKey(key, kMapKeyMoreLabels) && mapView.labelThreshold <= mapView.limitMag + 200) mapView.labelThreshold += 100;
+  if (plain && IsLetterKey(key, kMapKeyFewerLabels) && mapView.labelThreshold > 0) mapView.labelThreshold -= 100;
+  if (plain && IsLetterKey(key, kMapKeyLines)) mapView.showLines = !mapView.showLines;
+  if (plain && IsLetterKey(key, kMapKeyInfo)) mapView.showInfo = !mapView.showInfo;
+  if (plain && IsLetterKey(key, kMapKeyDeepSky)) {
     if (mapView.showDeepSky && mapView.showDeepSkyLabels) {
       mapView.showDeepSky = false;
     } else if (!mapView.showDeepSky) {
@@ -102,8 +96,8 @@ void ApplyKey() {
       mapView.showDeepSkyLabels = true;
     }
   }
-  if (key == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
-    ShowPickedPairInTelescope();  // leaves lastKey 0: the map is redrawn below
+  if (key == kKeyEnter && mapView.pickShown && pickedStar.doubleFlag != 0 && pickedPair.separation != 0) {
+    ShowPickedPairInTelescope();  // leaves lastKey kNoKey: the map is redrawn below
   }
 }
 
@@ -123,14 +117,14 @@ void PollMap() {
 void HandleKey() {
   mapView.lastKey = ReadKey();
   mapView.extendedKey = false;
-  if (mapView.lastKey == 0) {
+  if (mapView.lastKey == kKeyExtended) {
     mapView.lastKey = ReadKey();
     mapView.extendedKey = true;
   }
   ApplyKey();
-  if (mapView.lastKey != kEsc && mapView.lastKey != kEnter) {
+  if (mapView.lastKey != kKeyEsc && mapView.lastKey != kKeyEnter) {
     RedrawMap();
-  } else if (mapView.lastKey == kEnter && mapView.pickShown && pickedStar.doubleFlag != 0) {
+  } else if (mapView.lastKey == kKeyEnter && mapView.pickShown && pickedStar.doubleFlag != 0) {
     RedrawMap();
   }
 }
@@ -173,7 +167,7 @@ bool FindStarByHd(std::int32_t hd) {
 
 void ShowPickedPairInTelescope() {
   ShowTelescopeView(PickedPairInView(), mapView.screenMaxY);
-  mapView.lastKey = 0;
+  mapView.lastKey = kNoKey;
 }
 
 void RedrawMap() {
@@ -195,7 +189,7 @@ void OpenSkyMap(std::int32_t hd) {
   BuildMarkerSprite();
   BuildPointerSprite();
   ClearDevice();
-  mapView.lastKey = 0;
+  mapView.lastKey = kNoKey;
 
   if (FindStarByHd(hd)) {
     // A star stored outside the sky (a damaged zone file) still gives a centre within
@@ -205,7 +199,7 @@ void OpenSkyMap(std::int32_t hd) {
   } else {
     // The map opens where it was last and closes at the first mouse event, unless a
     // key comes first.
-    mapView.lastKey = kEsc;
+    mapView.lastKey = kKeyEsc;
   }
   markedStar = zoneRecordBuffer;
 
@@ -227,7 +221,7 @@ void OpenSkyMap(std::int32_t hd) {
     } else {
       HandleMouse();
     }
-  } while (mapView.lastKey != kEsc);
+  } while (mapView.lastKey != kKeyEsc);
 
   // The two images are allocated at each opening; give them back now.
   mapView.markerSprite = ImageBuffer();

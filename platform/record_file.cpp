@@ -36,7 +36,7 @@ int OpenErrorCode(int err, const std::string& path) {
       return kErrorPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;  // too many open files
+      return kErrorTooManyOpenFiles;
     default:
       return kErrorAccessDenied;
   }
@@ -121,12 +121,12 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
 }
 
 void RecordFile::Seek(std::int64_t record) {
-  if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? 103 : 131, "seek " + path_);
+  if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? kErrorFileNotOpen : kErrorNegativeSeek, "seek " + path_);
   position_ = record;
 }
 
 void RecordFile::Read(void* record) {
-  if (fd_ < 0) RunTimeError(103, "read " + path_);  // file not open
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "read " + path_);
   if (readOnly_) {
     const auto held = static_cast<std::int64_t>(ahead_.size() / recordSize_);
     if (position_ < aheadFirst_ || position_ >= aheadFirst_ + held) {
@@ -159,7 +159,7 @@ void RecordFile::Read(void* record) {
 }
 
 std::int64_t RecordFile::ReadBlock(void* records, std::int64_t count) {
-  if (fd_ < 0) RunTimeError(103, "read " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "read " + path_);
   if (count <= 0) return 0;
   auto* out = static_cast<char*>(records);
   const std::size_t wanted = static_cast<std::size_t>(count) * recordSize_;
@@ -179,7 +179,7 @@ std::int64_t RecordFile::ReadBlock(void* records, std::int64_t count) {
 }
 
 void RecordFile::Write(const void* record) {
-  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "write " + path_);
   const auto* in = static_cast<const char*>(record);
   std::size_t done = 0;
   off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
@@ -193,7 +193,7 @@ void RecordFile::Write(const void* record) {
 }
 
 std::int64_t RecordFile::FileSize(std::string_view operation) {
-  if (fd_ < 0) RunTimeError(103, std::string(operation) + " " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, std::string(operation) + " " + path_);
   if (readOnly_) return readOnlySize_;
   struct stat st;
   if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, std::string(operation) + " " + path_);
@@ -261,7 +261,7 @@ void TextFileWriter::Create(const std::string& path) {
 }
 
 void TextFileWriter::Write(std::string_view text) {
-  if (fd_ < 0) RunTimeError(103, "write " + path_);
+  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "write " + path_);
   pending_.append(text);
   if (pending_.size() >= 4096) Flush();
 }

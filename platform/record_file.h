@@ -1,7 +1,8 @@
 // Files of fixed-size binary records and plain text files written line by line.
 // Every failure ends the program through the run-time error exit, with the DOS error
-// number: 2 file not found, 3 path not found, 5 access denied, 100 read past the end,
-// 101 write failed.
+// number: 2 file not found, 3 path not found, 4 too many open files, 5 access denied,
+// 100 read past the end, 101 write failed, 103 file not open, 131 a seek before the
+// first record.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +15,12 @@ namespace vorna {
 
 inline constexpr int kErrorFileNotFound = 2;
 inline constexpr int kErrorPathNotFound = 3;
+inline constexpr int kErrorTooManyOpenFiles = 4;
 inline constexpr int kErrorAccessDenied = 5;
 inline constexpr int kErrorReadPastEnd = 100;
 inline constexpr int kErrorWriteFailed = 101;
+inline constexpr int kErrorFileNotOpen = 103;
+inline constexpr int kErrorNegativeSeek = 131;
 
 // Prints "Runtime error N at LOCATION." and a line break on standard error after the
 // backend has restored the screen, and exits with N.

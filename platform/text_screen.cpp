@@ -99,14 +99,14 @@ void ReadLine() {
   std::size_t typed = 0;
   for (;;) {
     std::uint8_t code = ReadKey();
-    if (code == 13) {
+    if (code == kKeyEnter) {
       LineBreak();
       Changed();
       return;
     }
-    if (code == 0) {
+    if (code == kKeyExtended) {
       ReadKey();  // the scan code of an extended key: not part of a line
-    } else if (code == 8) {
+    } else if (code == kKeyBackspace) {
       if (typed > 0) {
         --typed;
         StepBack();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/keys.h"
+
 namespace vorna {
 
 // Every cell becomes a blank in the current background; the cursor goes to (1, 1).
@@ -29,15 +31,9 @@ void ReadLine();
 
 // True when a key is waiting; never waits (a backend may pause a few milliseconds).
 bool KeyPressed();
-// Waits for a key. An extended key gives 0 first and its scan code at the next call.
+// Waits for a key (the codes of platform/keys.h). An extended key gives kKeyExtended
+// first and its scan code at the next call.
 std::uint8_t ReadKey();
 void Delay(unsigned milliseconds);
-
-// Extended-key scan codes (the second code after 0).
-namespace scan {
-inline constexpr std::uint8_t kF1 = 59, kF10 = 68;
-inline constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
-inline constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
-}  // namespace scan
 
 }  // namespace vorna

@@ -10,13 +10,14 @@
 
 #include "platform/colours.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "records/position_angle.h"
 #include "ui/format.h"
 
 namespace vorna {
 namespace {
 
-constexpr int kEsc = 27;
 constexpr int kStartRadius = 4;
 // The disc radii are bytes.
 constexpr int kMaxRadius = 255;
@@ -104,12 +105,12 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   OutTextXY(column, 40, "m1=" + FormatFixed(m1 / 100.0, 2));
   OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pair.magnitudeDifference) / 100.0, 2));
   OutTextXY(column, 60, "sep=" + FormatFixed(pair.separation / 10.0, 1) + "\"");
-  if (pair.positionAngle != 999) OutTextXY(column, 70, "PA=" + FormatInt(pair.positionAngle));
+  if (pair.positionAngle != kNoPositionAngle) OutTextXY(column, 70, "PA=" + FormatInt(pair.positionAngle));
   if (pair.colourful) OutTextXY(column, 80, "kolorowa");
   if (pair.multiple) OutTextXY(column, 90, "wielokrotna");
   if (pair.test) OutTextXY(column, 100, "testowa");
 
-  while (ReadKey() != kEsc) {
+  while (ReadKey() != kKeyEsc) {
   }
 }
 

@@ -13,7 +13,7 @@ struct TelescopePair {
   std::int16_t magnitude = 0;            // the primary's visual magnitude x 100
   std::int16_t magnitudeDifference = 0;  // hundredths: companion minus primary
   std::uint16_t separation = 0;          // tenths of an arc-second, not 0
-  std::uint16_t positionAngle = 0;       // degrees; 999 = none given
+  std::uint16_t positionAngle = 0;       // degrees; kNoPositionAngle = none given
   bool colourful = false;
   bool multiple = false;
   bool test = false;
@@ -36,7 +36,7 @@ struct TelescopeLayout {
   int companionY = 0;
 };
 // separation in tenths of an arc-second (not 0), magnitude difference in hundredths,
-// position angle in degrees (999: none given, used as it stands).
+// position angle in degrees (kNoPositionAngle: none given, used as it stands).
 TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDifference, std::uint16_t positionAngle,
                            int screenMaxY);
 

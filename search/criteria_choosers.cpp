@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "search/search_criteria.h"
 #include "ui/input.h"
@@ -12,63 +14,62 @@
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kEnter = 13, kUp = 72, kDown = 80;
-
 // The first entry of each initial; 0 for the small letters no constellation starts with.
 constexpr std::array<std::uint8_t, 26> kInitialEntries = {
     1, 7, 8, 23, 25, 27, 28, 29, 0, 0, 0, 31, 37,  // a to m
     0, 38, 40, 0, 0, 45, 52, 54, 56, 0, 0, 0, 0,   // n to z
 };
 
-bool IsSmallLetter(std::uint8_t key) { return key >= 'a' && key <= 'z'; }
+bool IsSmallLetter(std::uint8_t key) { return key >= kKeySmallA && key <= kKeySmallZ; }
 
 // Steps `value` through first..last with Up and Down, without wrapping round.
 void Step(std::uint8_t key, std::uint8_t& value, std::uint8_t first, std::uint8_t last) {
-  if (key == kUp && value > first) --value;
-  if (key == kDown && value < last) ++value;
+  if (key == scan::kUp && value > first) --value;
+  if (key == scan::kDown && value < last) ++value;
+}
+
+// The field's emptied box with the entry in it, the cursor on the entry.
+void ShowEntry(const FormField& field, std::string_view entry) {
+  GoTo(field.box.column, field.box.row);
+  WriteText(PictureText(field.box));
+  GoTo(field.values[0], field.row);
+  WriteText(entry);
+  GoTo(field.values[0], field.row);
 }
 
 }  // namespace
 
-void ChooseConstellation() {
+void ChooseConstellation(const FormField& field) {
   std::uint8_t& value = searchCriteria.constellation;
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   for (;;) {
-    GoTo(65, 4);
-    WriteText("│          │"_cp);
-    GoTo(66, 4);
-    WriteText(value >= 1 && value <= kConstellationCount ? ConstellationAbbreviations[value - 1] : "Wszystkie");
-    GoTo(66, 4);
-    std::uint8_t key = 0;
+    ShowEntry(field, value >= 1 && value <= kConstellationCount ? ConstellationAbbreviations[value - 1] : "Wszystkie");
+    std::uint8_t key = kNoKey;
     do {
       ReadKeyBlocking();
       key = inputState.keyCode;
-    } while (key != kEnter && key != kUp && key != kDown && !IsSmallLetter(key));
-    if (key == kEnter) break;
+    } while (key != kKeyEnter && key != scan::kUp && key != scan::kDown && !IsSmallLetter(key));
+    if (key == kKeyEnter) break;
     Step(key, value, 0, kConstellationCount);
-    if (IsSmallLetter(key) && kInitialEntries[key - 'a'] != 0) value = kInitialEntries[key - 'a'];
+    if (IsSmallLetter(key) && kInitialEntries[key - kKeySmallA] != 0) value = kInitialEntries[key - kKeySmallA];
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
-void ChooseSortKey() {
+void ChooseSortKey(const FormField& field) {
   std::uint8_t& value = searchCriteria.sortKey;
-  SetBackground(8);
+  SetBackground(kEditorBackground);
   for (;;) {
-    GoTo(65, 9);
-    WriteText("│           │"_cp);
-    GoTo(66, 9);
-    WriteText(SortKeyLabels[value >= 1 && value <= kSortKeyCount ? value - 1 : 0]);
-    GoTo(66, 9);
-    std::uint8_t key = 0;
+    ShowEntry(field, SortKeyLabels[value >= 1 && value <= kSortKeyCount ? value - 1 : 0]);
+    std::uint8_t key = kNoKey;
     do {
       ReadKeyBlocking();
       key = inputState.keyCode;
-    } while (key != kEnter && key != kUp && key != kDown);
-    if (key == kEnter) break;
+    } while (key != kKeyEnter && key != scan::kUp && key != scan::kDown);
+    if (key == kKeyEnter) break;
     Step(key, value, 1, kSortKeyCount);
   }
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 }  // namespace vorna

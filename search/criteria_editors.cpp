@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "records/real6.h"
 #include "search/search_criteria.h"
@@ -15,72 +17,79 @@
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kEnter = 13, kUp = 72, kDown = 80;
 constexpr int kMessageColumn = 30, kMessageRow = 13;
 constexpr unsigned kMessagePause = 1000;
-// The four boxes of a latitude or longitude row from column 4, marks included.
-constexpr std::string_view kPositionRowBoxes = "│  │o │  │` │  │\"  │ │"_cp;
 
 void WriteAt(int column, int row, std::string_view text) {
   GoTo(column, row);
   WriteText(text);
 }
 
-// Clears the two cells of a number box and types the number into it again while it is
-// above `limit`.
+// Clears the number box that starts at `column` and puts the cursor in it.
+void ClearNumberBox(int column, int row) {
+  WriteAt(column, row, NumberBoxFrom(column, row));
+  GoTo(column, row);
+}
+
+// Types the number into its box again while it is above `limit`.
 void EditBoxedNumber(int column, int row, std::uint16_t& value, std::uint16_t limit) {
   do {
-    WriteAt(column, row, "  │"_cp);
-    GoTo(column, row);
+    ClearNumberBox(column, row);
     EditWordField(value);
   } while (value > limit);
 }
 
 // The letter box on the right of a row of number boxes: Up and Down switch between the
-// two letters, Enter keeps the letter shown.
-void ChooseLetter(int row, std::uint8_t& flag, std::string_view setLetter, std::string_view clearLetter) {
+// two letters, Enter keeps the letter shown. The cursor waits on the box's left edge.
+void ChooseLetter(int column, int row, std::uint8_t& flag, std::string_view setLetter, std::string_view clearLetter) {
   bool set = flag != 0;
   for (;;) {
-    GoTo(23, row);
+    GoTo(column - 1, row);
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEnter) break;
-    if (key == kUp || key == kDown) {
+    if (key == kKeyEnter) break;
+    if (key == scan::kUp || key == scan::kDown) {
       set = !set;
-      WriteAt(24, row, set ? setLetter : clearLetter);
+      WriteAt(column, row, set ? setLetter : clearLetter);
     }
   }
   flag = set ? 1 : 0;
 }
 
-struct AngleField {
-  int row;
-  std::uint16_t& degrees;
-  std::uint16_t& minutes;
-  std::uint16_t& seconds;
-  std::uint16_t degreeLimit;
+// A row of three number boxes and a letter box: latitude, longitude and time. The
+// field's values give the boxes' columns; its box is repainted first, with the letter
+// shown where the box reaches the letter's cell.
+struct BoxedNumbers {
+  std::uint16_t& first;
+  std::uint16_t& second;
+  std::uint16_t& third;
+  std::uint16_t firstLimit;
   std::uint8_t& flag;
   std::string_view setLetter, clearLetter;
 };
 
-void EditAngle(const AngleField& a) {
-  SetBackground(8);
-  std::string boxes(kPositionRowBoxes);
-  boxes[24 - 4] = (a.flag != 0 ? a.setLetter : a.clearLetter)[0];
-  WriteAt(4, a.row, boxes);
-  EditBoxedNumber(5, a.row, a.degrees, a.degreeLimit);
-  EditBoxedNumber(11, a.row, a.minutes, 60);
-  EditBoxedNumber(17, a.row, a.seconds, 60);
-  ChooseLetter(a.row, a.flag, a.setLetter, a.clearLetter);
-  SetBackground(0);
+void EditBoxedNumbers(const FormField& field, const BoxedNumbers& n) {
+  const PictureSpan& box = field.box;
+  const int letterColumn = field.values[3];
+  SetBackground(kEditorBackground);
+  std::string boxes = PictureText(box);
+  if (letterColumn < box.column + box.length) {
+    boxes[static_cast<std::size_t>(letterColumn - box.column)] = (n.flag != 0 ? n.setLetter : n.clearLetter)[0];
+  }
+  WriteAt(box.column, box.row, boxes);
+  EditBoxedNumber(field.values[0], field.row, n.first, n.firstLimit);
+  EditBoxedNumber(field.values[1], field.row, n.second, 60);
+  EditBoxedNumber(field.values[2], field.row, n.third, 60);
+  ChooseLetter(letterColumn, field.row, n.flag, n.setLetter, n.clearLetter);
+  SetBackground(kNormalBackground);
 }
 
-// Shows a refusal on red for a second, then the form again.
+// Shows a refusal for a second, then the form again.
 void ShowRefusal(std::string_view firstLine, const std::string& secondLine) {
-  SetBackground(4);
+  SetBackground(kRefusalBackground);
   WriteAt(kMessageColumn, kMessageRow, firstLine);
   if (!secondLine.empty()) WriteAt(kMessageColumn, kMessageRow + 1, secondLine);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
   Delay(kMessagePause);
   DrawSearchForm();
 }
@@ -90,19 +99,20 @@ void RefuseLimit(char comparison, const std::string& bound) {
               std::string("    Wprowadź wartość "_cp) + comparison + bound + "     ");
 }
 
-void WriteBox(int row, std::string_view box) {
-  SetBackground(8);
-  WriteAt(52, row, box);
-  GoTo(53, row);
+// The field's box on the editor background, the cursor in it.
+void WriteBox(const FormField& field) {
+  SetBackground(kEditorBackground);
+  WriteAt(field.box.column, field.box.row, PictureText(field.box));
+  GoTo(field.values[0], field.row);
 }
 
 // A magnitude limit: the faint limit of one component may not be brighter than that of
 // the other; `comparison` is the sign the message shows before the other limit.
-void EditMagnitudeLimit(int row, Real6& value, char comparison, const Real6& other) {
+void EditMagnitudeLimit(const FormField& field, Real6& value, char comparison, const Real6& other) {
   for (;;) {
-    WriteBox(row, "│    │mag"_cp);
+    WriteBox(field);
     EditRealField(value);
-    SetBackground(0);
+    SetBackground(kNormalBackground);
     if (comparison == '<' ? value <= other : value >= other) return;
     RefuseLimit(comparison, FormatFixed(other, 1));
   }
@@ -110,12 +120,12 @@ void EditMagnitudeLimit(int row, Real6& value, char comparison, const Real6& oth
 
 // The separation limit or the aperture: at least 1, and the aperture must resolve the
 // separation limit. The message shows what the other field asks of this one.
-void EditResolutionLimit(int row, std::string_view box, std::uint16_t& value, const std::uint16_t& other) {
+void EditResolutionLimit(const FormField& field, std::uint16_t& value, const std::uint16_t& other) {
   const SearchCriteria& c = searchCriteria;
   for (;;) {
-    WriteBox(row, box);
+    WriteBox(field);
     EditWordField(value);
-    SetBackground(0);
+    SetBackground(kNormalBackground);
     if (value >= 1 && ResolutionBound(c.maxSeparation) <= c.aperture) return;
     RefuseLimit('>', FormatInt(ResolutionBound(other)));
   }
@@ -137,40 +147,31 @@ bool IsValidDate(std::uint16_t day, std::uint16_t month, std::uint16_t year) {
   }
 }
 
-void EditLatitude() {
+void EditLatitude(const FormField& field) {
   SearchCriteria& c = searchCriteria;
-  EditAngle({8, c.siteLatDeg, c.siteLatMin, c.siteLatSec, 90, c.siteNorth, "N", "S"});
+  EditBoxedNumbers(field, {c.siteLatDeg, c.siteLatMin, c.siteLatSec, 90, c.siteNorth, "N", "S"});
 }
 
-void EditLongitude() {
+void EditLongitude(const FormField& field) {
   SearchCriteria& c = searchCriteria;
-  EditAngle({12, c.siteLonDeg, c.siteLonMin, c.siteLonSec, 180, c.siteEast, "E", "W"});
+  EditBoxedNumbers(field, {c.siteLonDeg, c.siteLonMin, c.siteLonSec, 180, c.siteEast, "E", "W"});
 }
 
-void EditTime() {
+void EditTime(const FormField& field) {
   SearchCriteria& c = searchCriteria;
-  SetBackground(8);
-  WriteAt(5, 16, "│  │h │  │m │  │s"_cp);
-  EditBoxedNumber(6, 16, c.hour, 23);
-  EditBoxedNumber(12, 16, c.minute, 60);
-  EditBoxedNumber(18, 16, c.second, 60);
-  ChooseLetter(16, c.summerTime, "L", "Z");
-  SetBackground(0);
+  EditBoxedNumbers(field, {c.hour, c.minute, c.second, 23, c.summerTime, "L", "Z"});
 }
 
-void EditDate() {
+void EditDate(const FormField& field) {
   SearchCriteria& c = searchCriteria;
   for (;;) {
-    SetBackground(8);
-    WriteAt(5, 19, "│  │-│  │-│    │"_cp);
-    WriteAt(6, 19, "  │"_cp);
-    GoTo(6, 19);
+    SetBackground(kEditorBackground);
+    WriteAt(field.box.column, field.box.row, PictureText(field.box));
+    ClearNumberBox(field.values[0], field.row);
     EditWordField(c.day);
-    WriteAt(11, 19, "  │"_cp);
-    GoTo(11, 19);
+    ClearNumberBox(field.values[1], field.row);
     EditWordField(c.month);
-    WriteAt(16, 19, "    │"_cp);
-    GoTo(16, 19);
+    ClearNumberBox(field.values[2], field.row);
     EditWordField(c.year);
     if (IsValidDate(c.day, c.month, c.year)) break;
     ShowRefusal("  Nieprawidłowy format daty   "_cp, "");
@@ -178,15 +179,21 @@ void EditDate() {
   // A new date may lie on the other side of a switch of the clock: the letter follows
   // the zone again (the time editor still lets the user choose).
   SetSummerTimeFromZone(c);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
-void EditMagnitudeLimit1() { EditMagnitudeLimit(5, searchCriteria.maxMag1, '<', searchCriteria.maxMag2); }
+void EditMagnitudeLimit1(const FormField& field) {
+  EditMagnitudeLimit(field, searchCriteria.maxMag1, '<', searchCriteria.maxMag2);
+}
 
-void EditMagnitudeLimit2() { EditMagnitudeLimit(8, searchCriteria.maxMag2, '>', searchCriteria.maxMag1); }
+void EditMagnitudeLimit2(const FormField& field) {
+  EditMagnitudeLimit(field, searchCriteria.maxMag2, '>', searchCriteria.maxMag1);
+}
 
-void EditSeparationLimit() { EditResolutionLimit(11, "│    │\""_cp, searchCriteria.maxSeparation, searchCriteria.aperture); }
+void EditSeparationLimit(const FormField& field) {
+  EditResolutionLimit(field, searchCriteria.maxSeparation, searchCriteria.aperture);
+}
 
-void EditAperture() { EditResolutionLimit(14, "│    │mm"_cp, searchCriteria.aperture, searchCriteria.maxSeparation); }
+void EditAperture(const FormField& field) { EditResolutionLimit(field, searchCriteria.aperture, searchCriteria.maxSeparation); }
 
 }  // namespace vorna

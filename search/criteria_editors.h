@@ -1,19 +1,22 @@
 // The editors of the form's value fields. Each writes straight into `searchCriteria`,
-// keeps the user in the field until the value passes, and cannot be cancelled.
+// keeps the user in the field until the value passes, and cannot be cancelled. Each
+// takes its field's row of the form's table, which says where its boxes are.
 #pragma once
 
 #include <cstdint>
 
+#include "search/form_fields.h"
+
 namespace vorna {
 
-void EditLatitude();
-void EditLongitude();
-void EditTime();
-void EditDate();
-void EditMagnitudeLimit1();
-void EditMagnitudeLimit2();
-void EditSeparationLimit();
-void EditAperture();
+void EditLatitude(const FormField& field);
+void EditLongitude(const FormField& field);
+void EditTime(const FormField& field);
+void EditDate(const FormField& field);
+void EditMagnitudeLimit1(const FormField& field);
+void EditMagnitudeLimit2(const FormField& field);
+void EditSeparationLimit(const FormField& field);
+void EditAperture(const FormField& field);
 
 // The date rule: every year divisible by 4 is a leap year; no number may be 0.
 bool IsValidDate(std::uint16_t day, std::uint16_t month, std::uint16_t year);

@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "catalogue/list_export.h"
-#include "catalogue/list_row.h"
-#include "map/sky_map.h"
-#include "platform/text_screen.h"
+#include "catalogue/list_pager.h"
+#include "platform/keys.h"
 #include "search/match_list.h"
 #include "search/search_criteria.h"
 #include "ui/input.h"
@@ -13,77 +12,30 @@
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80, kCapitalZ = 90, kSmallZ = 122;
 // The thumb runs down the 22 cells below the up arrow and onto the down arrow.
 constexpr std::int64_t kThumbTravel = 22;
 
-// Sized for every pair a catalogue can hold, so a loose search loses nothing.
-std::int64_t matchCount = 0;
-std::int64_t resultPage = 1;
-std::int64_t resultPageCount = 1;
-std::int64_t selectedMatch = 1;
-std::int64_t shownResultPage = 1;
-
-const DoubleStarRecord& Entry(std::int64_t n) { return matchList.entries[static_cast<std::size_t>(n - 1)]; }
+DoubleStarRecord Match(std::int64_t n) { return matchList.entries[static_cast<std::size_t>(n - 1)]; }
 
 // Row 2 for the first entries, row 24 for the last: Trunc(selected / count x 22) + 2,
 // worked out in whole numbers so that exact multiples land where they should.
-int ThumbRow() { return static_cast<int>(selectedMatch * kThumbTravel / matchCount) + kListFirstRow; }
-
-void DrawEntry(std::int64_t n, bool highlighted) {
-  int row = ListScreenRow(n, resultPage);
-  if (row == 0 || n < 1 || n > matchCount) return;
-  DrawListRow(Entry(n), row, highlighted);
-}
-
-void DrawResultPage() {
-  DrawListFrame(ListStatusLine(resultPage, resultPageCount, matchCount, true));
-  SetTextColour(15);
-  int thumbRow = ThumbRow();
-  DrawScrollThumb(thumbRow);
-  for (int i = 1; i <= kListPageRows; ++i) DrawEntry((resultPage - 1) * kListPageRows + i, false);
-  DrawEntry(selectedMatch, true);
-  GoTo(kScrollBarColumn, thumbRow);
-  ShowMousePointer();
-  shownResultPage = resultPage;
-}
-
-// Moves the highlight one entry down (+1) or up (-1), turning the page or redrawing the
-// two rows where they are.
-void MoveSelection(int step) {
-  std::int64_t previous = selectedMatch;
-  if (!StepListSelection(selectedMatch, resultPage, step)) {
-    DrawEntry(previous, false);
-    DrawEntry(selectedMatch, true);
-  }
-}
+int ThumbRow(const ListPosition& at) { return static_cast<int>(at.selected * kThumbTravel / at.count) + kListFirstRow; }
 
 }  // namespace
 
 void ShowResultList() {
-  matchCount = static_cast<std::int64_t>(matchList.entries.size());
-  resultPage = 1;
-  selectedMatch = 1;
-  resultPageCount = (matchCount + kListPageRows - 1) / kListPageRows;
+  ListPager pager({.count = static_cast<std::int64_t>(matchList.entries.size()),
+                   .hyphenBeforeHint = true,
+                   .entry = Match,
+                   .thumbRow = ThumbRow});
 
   for (;;) {
-    DrawResultPage();
-    std::uint8_t key = 32;
-    do {
-      WaitForListEvent();
-      key = inputState.keyCode;
-      if (key == kDown && selectedMatch < matchCount) MoveSelection(+1);
-      if (key == kUp && selectedMatch > 1) MoveSelection(-1);
-      if (ClickOnScrollUp() && resultPage > 1) --resultPage;
-      if (ClickOnScrollDown() && resultPage < resultPageCount) ++resultPage;
-      if (key == kEnter) OpenSkyMap(Entry(selectedMatch).hd);
-    } while (resultPage == shownResultPage && key != kEnter && key != kEsc && key != kCapitalZ && key != kSmallZ);
-
+    std::uint8_t key = pager.ShowPage();
     HideMousePointer();
-    if (key == kCapitalZ || key == kSmallZ) ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
+    if (IsListExportKey(key)) ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
     ShowMousePointer();
-    if (key == kEsc) {
-      inputState.keyCode = 32;
+    if (key == kKeyEsc) {
+      inputState.keyCode = kSpaceAsNoKey;
       return;
     }
   }

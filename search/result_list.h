@@ -1,4 +1,5 @@
-// The paged table of the pairs a search found, twin of the catalogue list.
+// The paged table of the pairs a search found, in the list pager the catalogue list runs
+// too.
 #pragma once
 
 namespace vorna {

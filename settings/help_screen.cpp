@@ -7,6 +7,7 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/input.h"
 #include "ui/program_state.h"
@@ -88,7 +89,7 @@ void ShowHelp() {
   inputState.mouseButtons = 0;
   do {
     ReadKeyBlocking();
-  } while (inputState.keyCode == 0);
+  } while (inputState.keyCode == kNoKey);
   returnToMenu = true;
 }
 

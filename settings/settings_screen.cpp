@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/text_screen.h"
 #include "settings/observer_settings.h"
@@ -24,8 +26,6 @@ constexpr std::string_view kAnglePattern = "___° __` __\" "_cp;
 constexpr std::string_view kEmptyAperture = "Apertura teleskopu: ___mm     ";
 constexpr std::string_view kHint = "Używaj strzałek aby wybrac, Enter - zmiana ustawień, Esc - wyjście"_cp;
 
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80;
-
 int selectedLine = 1;
 
 std::string Angle(std::uint16_t degrees, std::uint16_t minutes, std::uint16_t seconds) {
@@ -34,23 +34,23 @@ std::string Angle(std::uint16_t degrees, std::uint16_t minutes, std::uint16_t se
 
 void WriteSettingsLine(int line, const std::string& text) {
   if (line == selectedLine) {
-    SetTextColour(0);
-    SetBackground(15);
+    SetTextColour(kHighlightText);
+    SetBackground(kHighlightBackground);
   } else {
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
   }
   WriteText(text);
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   WriteLine();
 }
 
 void DrawSettings() {
   const ObserverSettings& s = observerSettings;
   HideMousePointer();
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   ClearScreen();
   ShowMousePointer();
   WriteSettingsLine(1, std::string(kLatitudeLabel) + Angle(s.latDegrees, s.latMinutes, s.latSeconds) +
@@ -73,8 +73,8 @@ void EditAngle(int row, std::string_view label, std::uint16_t& degrees, std::uin
   const int letterColumn = degreesColumn + 13;
   const auto letter = [&] { return std::string(1, flag != 0 ? setLetter : clearLetter); };
   for (;;) {
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
     GoTo(1, row);
     WriteText(label);
     WriteText(kAnglePattern);
@@ -94,8 +94,8 @@ void EditAngle(int row, std::string_view label, std::uint16_t& degrees, std::uin
   for (;;) {
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEnter) return;
-    if (key == kUp || key == kDown) {
+    if (key == kKeyEnter) return;
+    if (key == scan::kUp || key == scan::kDown) {
       flag = flag != 0 ? 0 : 1;
       WriteText(letter());
       GoTo(letterColumn, row);
@@ -113,8 +113,8 @@ void EditSelectedLine() {
       EditAngle(2, kLongitudeLabel, s.lonDegrees, 180, s.lonMinutes, s.lonSeconds, s.lonEast, 'E', 'W');
       break;
     default:
-      SetTextColour(15);
-      SetBackground(0);
+      SetTextColour(kNormalText);
+      SetBackground(kNormalBackground);
       GoTo(1, 3);
       WriteText(kEmptyAperture);
       GoTo(static_cast<int>(kApertureLabel.size()) + 1, 3);
@@ -138,11 +138,11 @@ void EditSettings() {
   for (;;) {
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kEsc) break;
-    if (key == kUp || key == kDown) {
-      if (key == kUp && selectedLine > 1) --selectedLine;
-      if (key == kDown && selectedLine < 3) ++selectedLine;
-    } else if (key == kEnter) {
+    if (key == kKeyEsc) break;
+    if (key == scan::kUp || key == scan::kDown) {
+      if (key == scan::kUp && selectedLine > 1) --selectedLine;
+      if (key == scan::kDown && selectedLine < 3) ++selectedLine;
+    } else if (key == kKeyEnter) {
       EditSelectedLine();
     } else {
       continue;

@@ -5,7 +5,9 @@
 #include "catalogue/catalogue_list.h"
 #include "map/sky_map.h"
 #include "platform/backend.h"
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "search/search_screen.h"
@@ -38,19 +40,19 @@ void WriteEntries() {
   GoTo(1, kFirstEntryRow);
   for (int n = 1; n <= kEntryCount; ++n) {
     if (n == menuSelection) {
-      SetTextColour(0);
-      SetBackground(15);
+      SetTextColour(kHighlightText);
+      SetBackground(kHighlightBackground);
     }
     WriteText(kEntries[n - 1]);
-    SetTextColour(15);
-    SetBackground(0);
+    SetTextColour(kNormalText);
+    SetBackground(kNormalBackground);
     WriteLine();
   }
 }
 
 void DrawMenuScreen() {
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   HideMousePointer();
   ClearScreen();
   WriteLine("                            Vorna v.2.0");
@@ -59,7 +61,7 @@ void DrawMenuScreen() {
   WriteEntries();
   WriteLine();
   WriteLine();
-  SetTextColour(7);
+  SetTextColour(kHintText);
   WriteLine("Używaj strzałek aby dokonać wyboru, Enter - potwierdzenie"_cp);
   WriteLine();
   GoTo(1, kFirstEntryRow);
@@ -87,7 +89,7 @@ void RunEntry(int entry) {
   returnToMenu = true;
 }
 
-bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72 || key == 80; }
+bool EndsMenuWait(std::uint8_t key) { return key == kKeyEnter || key == kKeyEsc || key == scan::kUp || key == scan::kDown; }
 
 }  // namespace
 
@@ -104,13 +106,13 @@ bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72
     returnToMenu = false;
     DrawMenuScreen();
     do {
-      inputState.keyCode = 32;
+      inputState.keyCode = kSpaceAsNoKey;
       do {
         PollInput();
       } while (!EndsMenuWait(inputState.keyCode) && !MouseChanged());
-      if (inputState.mouseButtons == 1) inputState.keyCode = 13;
-      if (inputState.keyCode == 72 && menuSelection > 1) --menuSelection;
-      if (inputState.keyCode == 80 && menuSelection < kEntryCount) ++menuSelection;
+      if (inputState.mouseButtons == 1) inputState.keyCode = kKeyEnter;
+      if (inputState.keyCode == scan::kUp && menuSelection > 1) --menuSelection;
+      if (inputState.keyCode == scan::kDown && menuSelection < kEntryCount) ++menuSelection;
       // The entries' rows 4 to 9 (y 24 to 64 in the driver's grid), columns 1 to 34 (x 0
       // to 264), a position on a row's own line.
       bool moved = inputState.mouseX != inputState.prevMouseX || inputState.mouseY != inputState.prevMouseY;
@@ -123,9 +125,9 @@ bool EndsMenuWait(std::uint8_t key) { return key == 13 || key == 27 || key == 72
       WriteEntries();
       GoTo(1, menuSelection + kFirstEntryRow - 1);
 
-      if (inputState.keyCode == 13 && menuSelection <= 5) RunEntry(menuSelection);
+      if (inputState.keyCode == kKeyEnter && menuSelection <= 5) RunEntry(menuSelection);
       quitChoice = false;
-      if (inputState.keyCode == 13 && menuSelection == kEntryCount) RunQuitBox();
+      if (inputState.keyCode == kKeyEnter && menuSelection == kEntryCount) RunQuitBox();
       if (quitChoice) ExitProgram(0);
     } while (!returnToMenu);
   }

@@ -1,6 +1,8 @@
 #include "shell/quit_box.h"
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "shell/program.h"
@@ -12,13 +14,12 @@ namespace {
 
 constexpr int kBoxColumn = 30, kQuestionRow = 13, kButtonRow = 14;
 constexpr int kYesColumn = 36, kNoColumn = 48;
-constexpr int kBoxBackground = 4, kChosenBackground = 5;
 
 void DrawButtons() {
-  SetBackground(quitChoice ? kChosenBackground : kBoxBackground);
+  SetBackground(quitChoice ? kChosenButtonBackground : kQuitBoxBackground);
   GoTo(kYesColumn, kButtonRow);
   WriteText("[TAK]");
-  SetBackground(quitChoice ? kBoxBackground : kChosenBackground);
+  SetBackground(quitChoice ? kQuitBoxBackground : kChosenButtonBackground);
   GoTo(kNoColumn, kButtonRow);
   WriteText("[NIE]");
   GoTo((quitChoice ? kYesColumn : kNoColumn) + 1, kButtonRow);
@@ -28,27 +29,28 @@ void DrawButtons() {
 
 void RunQuitBox() {
   quitChoice = true;
-  SetBackground(kBoxBackground);
+  SetBackground(kQuitBoxBackground);
   GoTo(kBoxColumn, kQuestionRow);
   WriteText(" Czy na pewno chcesz zakończyć? "_cp);
   GoTo(kBoxColumn, kButtonRow);
   WriteText("      [TAK]       [NIE]         ");
-  SetBackground(kChosenBackground);
+  SetBackground(kChosenButtonBackground);
   GoTo(kYesColumn, kButtonRow);
   WriteText("[TAK]");
   GoTo(kNoColumn + 1, kButtonRow);
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 
   do {
-    inputState.keyCode = 32;
+    inputState.keyCode = kSpaceAsNoKey;
     do {
       PollInput();
-    } while (inputState.keyCode != 13 && inputState.keyCode != 75 && inputState.keyCode != 77 && !MouseChanged());
-    if (inputState.mouseButtons == 1) inputState.keyCode = 13;
+    } while (inputState.keyCode != kKeyEnter && inputState.keyCode != scan::kLeft && inputState.keyCode != scan::kRight &&
+             !MouseChanged());
+    if (inputState.mouseButtons == 1) inputState.keyCode = kKeyEnter;
     RememberMouse();
 
-    if (inputState.keyCode == 75 && !quitChoice) quitChoice = true;
-    if (inputState.keyCode == 77 && quitChoice) quitChoice = false;
+    if (inputState.keyCode == scan::kLeft && !quitChoice) quitChoice = true;
+    if (inputState.keyCode == scan::kRight && quitChoice) quitChoice = false;
     // On row 14 the yes button spans columns 36 to 40, the no button 48 to 53.
     bool onButtonRow = inputState.mouseY == MouseYOfRow(14);
     if (onButtonRow && inputState.mouseX >= MouseXOfColumn(36) && inputState.mouseX <= MouseXOfColumn(40)) {
@@ -58,10 +60,10 @@ void RunQuitBox() {
       quitChoice = false;
     }
     DrawButtons();
-  } while (inputState.keyCode != 13);
+  } while (inputState.keyCode != kKeyEnter);
 
   returnToMenu = true;
-  SetBackground(0);
+  SetBackground(kNormalBackground);
 }
 
 }  // namespace vorna

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/input.h"
 
@@ -81,8 +83,8 @@ void DrawLogo() {
 }  // namespace
 
 void ShowSplash() {
-  SetTextColour(15);
-  SetBackground(0);
+  SetTextColour(kNormalText);
+  SetBackground(kNormalBackground);
   HideMousePointer();
   ClearScreen();
   DrawLogo();
@@ -92,7 +94,7 @@ void ShowSplash() {
     ++counter;
     if (KeyPressed()) {
       inputState.keyCode = ReadKey();
-      if (inputState.keyCode == 13 || inputState.keyCode == 27 || inputState.keyCode == 32) break;
+      if (inputState.keyCode == kKeyEnter || inputState.keyCode == kKeyEsc || inputState.keyCode == kKeySpace) break;
     }
     if (counter == 3000) break;
   }

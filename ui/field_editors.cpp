@@ -3,22 +3,19 @@
 #include <cstdint>
 
 #include "platform/display.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/input.h"
 
 namespace vorna {
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kFullStop = 46;
-
 // The largest number, decimal included, that a 6-byte real still holds to a tenth: below
 // 2^36 the steps between its values are at most 1/16.
 constexpr std::uint64_t kRealFieldLimit = std::uint64_t{1} << 36;
 constexpr std::uint32_t kWordFieldLimit = 65535;
 
-bool IsDigit(std::uint8_t key) { return key >= '0' && key <= '9'; }
+bool IsDigit(std::uint8_t key) { return key >= kKeyDigit0 && key <= kKeyDigit9; }
 
 void StepCursorBack() {
   int column = WhereColumn();
@@ -53,26 +50,26 @@ void EditRealField(Real6& value) {
   for (;;) {
     ReadKeyBlocking();
     std::uint8_t key = inputState.keyCode;
-    if (key == kFullStop) {
+    if (key == kKeyFullStop) {
       if (decimalState == 0) {
         decimalState = 1;
         Echo(key);
       }
     } else if (IsDigit(key)) {
-      std::uint64_t next = digits * 10 + (key - '0');
+      std::uint64_t next = digits * 10 + (key - kKeyDigit0);
       // A decimal digit always fits once the whole part does.
       if (decimalState != 2 && (decimalState == 1 || next < kRealFieldLimit)) {
         digits = next;
         Echo(key);
         if (decimalState == 1) decimalState = 2;
       }
-    } else if (key == kBackspace) {
+    } else if (key == kKeyBackspace) {
       if (digits > 0) {
         if (decimalState != 1) digits /= 10;
         EraseLastEcho();
         if (decimalState > 0) --decimalState;
       }
-    } else if (key == kEnter) {
+    } else if (key == kKeyEnter) {
       value = decimalState == 2 ? static_cast<double>(digits) / 10.0 : static_cast<double>(digits);
       ShowMousePointer();
       return;
@@ -88,17 +85,17 @@ void EditWordField(std::uint16_t& value) {
     std::uint8_t key = ReadKey();
     inputState.keyCode = key;
     if (IsDigit(key)) {
-      std::uint32_t next = value * 10u + (key - '0');
+      std::uint32_t next = value * 10u + (key - kKeyDigit0);
       if (next <= kWordFieldLimit) {
         value = static_cast<std::uint16_t>(next);
         Echo(key);
       }
-    } else if (key == kBackspace) {
+    } else if (key == kKeyBackspace) {
       if (value > 0) {
         value = static_cast<std::uint16_t>(value / 10);
         EraseLastEcho();
       }
-    } else if (key == kEnter) {
+    } else if (key == kKeyEnter) {
       ShowMousePointer();
       return;
     }

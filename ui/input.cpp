@@ -18,7 +18,7 @@ std::uint16_t ReadMouseButtons() { return MouseReadStatus().buttons; }
 void PollInput() {
   if (KeyPressed()) {
     inputState.keyCode = ReadKey();
-    if (inputState.keyCode == 0) inputState.keyCode = ReadKey();
+    if (inputState.keyCode == kKeyExtended) inputState.keyCode = ReadKey();
   }
   inputState.mouseX = ReadMouseX();
   inputState.mouseY = static_cast<std::uint8_t>(ReadMouseY() & 0xFF);
@@ -38,7 +38,7 @@ void RememberMouse() {
 
 void ReadKeyBlocking() {
   inputState.keyCode = ReadKey();
-  if (inputState.keyCode == 0) inputState.keyCode = ReadKey();
+  if (inputState.keyCode == kKeyExtended) inputState.keyCode = ReadKey();
 }
 
 }  // namespace vorna

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "platform/keys.h"
+
 namespace vorna {
 
 struct InputState {
-  std::uint8_t keyCode = 32;  // last key read; for an extended key its second code
+  std::uint8_t keyCode = kSpaceAsNoKey;  // last key read; for an extended key its second code
   std::uint16_t mouseX = 1;
   std::uint8_t mouseY = 1;        // low 8 bits of the driver's value
   std::uint8_t mouseButtons = 0;  // low 8 bits: bit 0 left, bit 1 right, bit 2 middle

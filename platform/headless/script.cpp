@@ -4,26 +4,11 @@
 
 #include "platform/cp852.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/keys.h"
 #include "platform/time_zone.h"
 
 namespace vorna {
 namespace {
-
-struct NamedKey {
-  std::string_view name;
-  std::uint8_t code;
-  bool extended;
-};
-
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, false}, {"Esc", 27, false},  {"Space", 32, false}, {"Backspace", 8, false},
-    {"Tab", 9, false},    {"Up", 72, true},    {"Down", 80, true},   {"Left", 75, true},
-    {"Right", 77, true},  {"Home", 71, true},  {"End", 79, true},    {"PgUp", 73, true},
-    {"PgDn", 81, true},   {"Ins", 82, true},   {"Del", 83, true},    {"F1", 59, true},
-    {"F2", 60, true},     {"F3", 61, true},    {"F4", 62, true},     {"F5", 63, true},
-    {"F6", 64, true},     {"F7", 65, true},    {"F8", 66, true},     {"F9", 67, true},
-    {"F10", 68, true},
-};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -165,7 +150,7 @@ std::string ParseLine(std::string_view text, ScriptCommand& command) {
 std::vector<std::uint8_t> KeyCodesOf(std::string_view name) {
   for (const NamedKey& key : kNamedKeys) {
     if (key.name == name) {
-      if (key.extended) return {0, key.code};
+      if (key.extended) return {kKeyExtended, key.code};
       return {key.code};
     }
   }

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "platform/colours.h"
 #include "platform/cp852.h"
 
 namespace vorna {
@@ -144,13 +145,12 @@ long DiffIndexedImages(const IndexedImage& expected, const IndexedImage& actual,
       expected.indices.size() != actual.indices.size()) {
     return -1;
   }
-  constexpr std::uint8_t kDarkGrey = 8, kLightRed = 12;
   diff = IndexedImage{expected.width, expected.height, std::vector<std::uint8_t>(expected.indices.size())};
   long differing = 0;
   for (std::size_t i = 0; i < expected.indices.size(); ++i) {
     bool same = expected.indices[i] == actual.indices[i];
     differing += same ? 0 : 1;
-    diff.indices[i] = !same ? kLightRed : expected.indices[i] != 0 ? kDarkGrey : 0;
+    diff.indices[i] = !same ? kLightRed : expected.indices[i] != kBlack ? kDarkGrey : kBlack;
   }
   return differing;
 }

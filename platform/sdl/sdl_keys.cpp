@@ -3,12 +3,13 @@
 #include <cstring>
 
 #include "platform/cp852.h"
-#include "platform/text_screen.h"
+#include "platform/keys.h"
 
 namespace vorna {
 namespace {
 
-std::string Extended(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string Extended(std::uint8_t scanCode) { return {static_cast<char>(kKeyExtended), static_cast<char>(scanCode)}; }
+std::string Plain(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
 // The keypad without Num Lock works as the cursor block beside it.
 std::string KeypadCodes(SDL_Keycode key) {
@@ -32,10 +33,10 @@ std::string KeypadCodes(SDL_Keycode key) {
 std::string KeyDownCodes(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "\r";
-    case SDLK_ESCAPE: return "\x1B";
-    case SDLK_BACKSPACE: return "\b";
-    case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Extended(15) : "\t";
+    case SDLK_KP_ENTER: return Plain(kKeyEnter);
+    case SDLK_ESCAPE: return Plain(kKeyEsc);
+    case SDLK_BACKSPACE: return Plain(kKeyBackspace);
+    case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Extended(scan::kShiftTab) : Plain(kKeyTab);
     case SDLK_UP: return Extended(scan::kUp);
     case SDLK_DOWN: return Extended(scan::kDown);
     case SDLK_LEFT: return Extended(scan::kLeft);

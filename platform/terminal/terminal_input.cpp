@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/cp852.h"
+#include "platform/keys.h"
 #include "platform/mouse.h"
-#include "platform/text_screen.h"
 
 namespace vorna {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kLongestSequence = 32;
 
 void Extended(std::deque<std::uint8_t>& keys, std::uint8_t scanCode) {
-  keys.push_back(0);
+  keys.push_back(kKeyExtended);
   keys.push_back(scanCode);
 }
 
@@ -42,9 +42,9 @@ std::uint8_t ScanCodeOfLetter(char letter) {
     case 'H': return scan::kHome;
     case 'F': return scan::kEnd;
     case 'P': return scan::kF1;
-    case 'Q': return scan::kF1 + 1;
-    case 'R': return scan::kF1 + 2;
-    case 'S': return scan::kF1 + 3;
+    case 'Q': return scan::kF2;
+    case 'R': return scan::kF3;
+    case 'S': return scan::kF4;
     default: return 0;
   }
 }
@@ -81,7 +81,7 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
       std::size_t used = DecodeEscape(pos, keys);
       if (used == 0) {
         if (!flushEscape) break;
-        keys.push_back(27);
+        keys.push_back(kKeyEsc);
         used = 1;
       }
       pos += used;
@@ -95,9 +95,9 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
       pos = next;
     } else {
       if (byte == 0x7F || byte == 0x08) {
-        keys.push_back(8);
+        keys.push_back(kKeyBackspace);
       } else if (byte == '\r' || byte == '\n') {
-        keys.push_back(13);
+        keys.push_back(kKeyEnter);
       } else {
         keys.push_back(byte);
       }
@@ -116,7 +116,7 @@ std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::
     return 3;
   }
   if (rest[1] != '[') {
-    keys.push_back(27);  // Esc, and what follows is a key of its own
+    keys.push_back(kKeyEsc);  // Esc, and what follows is a key of its own
     return 1;
   }
   if (rest.size() >= 3 && rest[2] == '[') {  // the Linux console's F1 to F5

@@ -7,7 +7,8 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/list_export.h"
-#include "catalogue/list_row.h"
+#include "catalogue/list_table.h"
+#include "platform/keys.h"
 #include "search/match_filter.h"
 #include "search/match_list.h"
 #include "search/search_criteria.h"
@@ -53,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   fuzz::Run([] {
     RunSearch();
-    fuzz::Backend().Play({fuzz::Key(13)});
+    fuzz::Backend().Play({fuzz::Key(kKeyEnter)});
     ExportList(matchList.entries, searchCriteria.showPositionAngle != 0);
   });
   fuzz::Run([] {
-    fuzz::Backend().Play({fuzz::Key(13)});
+    fuzz::Backend().Play({fuzz::Key(kKeyEnter)});
     ExportList();
   });
   return 0;

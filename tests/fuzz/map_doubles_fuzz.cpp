@@ -9,6 +9,7 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/sky_map.h"
+#include "platform/keys.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace vorna;
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Run([] {
     BuildPickLine();
     if (pickedPair.separation != 0) {
-      fuzz::Backend().Play({fuzz::Key(27)});
+      fuzz::Backend().Play({fuzz::Key(kKeyEsc)});
       ShowPickedPairInTelescope();
     }
   });

@@ -17,6 +17,7 @@
 #include "catalogue/catalogue_file.h"
 #include "map/map_files.h"
 #include "map/star_zone_record.h"
+#include "platform/keys.h"
 #include "settings/observer_settings.h"
 #include "shell/program.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -28,8 +29,6 @@ namespace {
 using fuzz::Event;
 using fuzz::Key;
 using fuzz::Mouse;
-
-constexpr std::uint8_t kEnter = 13, kEsc = 27;
 
 std::string FileOfId(int id) {
   switch (id) {
@@ -44,26 +43,26 @@ std::string FileOfId(int id) {
 
 void Append(std::deque<Event>& events, std::initializer_list<Event> more) { events.insert(events.end(), more); }
 
-void Extended(std::deque<Event>& events, std::uint8_t scanCode) { Append(events, {Key(0), Key(scanCode)}); }
+void Extended(std::deque<Event>& events, std::uint8_t scanCode) { Append(events, {Key(kKeyExtended), Key(scanCode)}); }
 
 // From the main menu, n entries down and Enter.
 std::deque<Event> Start(int entry) {
-  std::deque<Event> events = {Key(kEnter)};  // the splash
-  for (int i = 1; i < entry; ++i) Extended(events, 80);
-  events.push_back(Key(kEnter));
+  std::deque<Event> events = {Key(kKeyEnter)};  // the splash
+  for (int i = 1; i < entry; ++i) Extended(events, scan::kDown);
+  events.push_back(Key(kKeyEnter));
   return events;
 }
 
 // Back in the main menu with its first entry highlighted: the quit box, yes.
 void Quit(std::deque<Event>& events) {
-  for (int i = 0; i < 5; ++i) Extended(events, 80);
-  Append(events, {Key(kEnter), Key(kEnter)});
+  for (int i = 0; i < 5; ++i) Extended(events, scan::kDown);
+  Append(events, {Key(kKeyEnter), Key(kKeyEnter)});
 }
 
 // A key of the map: its letters, zoom, the arrows.
 void MapKey(std::deque<Event>& events, std::uint8_t choice) {
   static constexpr char kLetters[] = {'+', '-', 'm', 'n', 'e', 'q', 'w', 'l', 'i', 'd'};
-  static constexpr std::uint8_t kArrows[] = {72, 80, 75, 77};
+  static constexpr std::uint8_t kArrows[] = {scan::kUp, scan::kDown, scan::kLeft, scan::kRight};
   const std::size_t letterCount = sizeof kLetters;
   if (choice % 14 < letterCount) {
     events.push_back(Key(static_cast<std::uint8_t>(kLetters[choice % 14])));
@@ -96,18 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The catalogue list: a pair's map, a pick there and its telescope view, back to the
   // list, the export.
   std::deque<Event> list = Start(1);
-  for (int i = 0; i < listDowns; ++i) Extended(list, 80);
-  list.push_back(Key(kEnter));
+  for (int i = 0; i < listDowns; ++i) Extended(list, scan::kDown);
+  list.push_back(Key(kKeyEnter));
   Click(list, pickX, pickY, 1);
-  Append(list, {Key(kEnter), Key(kEsc), Key(kEsc), Key('z'), Key(kEnter)});
+  Append(list, {Key(kKeyEnter), Key(kKeyEsc), Key(kKeyEsc), Key('z'), Key(kKeyEnter)});
   Quit(list);
   runs.push_back(list);
   // The search with the form's defaults, the first match's map, the export.
   std::deque<Event> search = Start(2);
-  Extended(search, 77);
-  Extended(search, 77);
-  for (int i = 0; i < 3; ++i) Extended(search, 80);
-  Append(search, {Key(kEnter), Key(kEnter), Key(kEsc), Key('z'), Key(kEnter), Key(kEsc)});
+  Extended(search, scan::kRight);
+  Extended(search, scan::kRight);
+  for (int i = 0; i < 3; ++i) Extended(search, scan::kDown);
+  Append(search, {Key(kKeyEnter), Key(kKeyEnter), Key(kKeyEsc), Key('z'), Key(kKeyEnter), Key(kKeyEsc)});
   Quit(search);
   runs.push_back(search);
   // The main menu's map: keys, a pick, a right click that recentres it.
@@ -115,12 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < 4; ++i) MapKey(map, static_cast<std::uint8_t>(mapKeys >> (8 * i)));
   Click(map, pickX, pickY, 1);
   Click(map, static_cast<std::uint16_t>(recentre * 5 / 2), static_cast<std::uint16_t>(479 - recentre * 15 / 8), 2);
-  Append(map, {Key(kEnter), Key(kEsc), Key(kEsc)});
+  Append(map, {Key(kKeyEnter), Key(kKeyEsc), Key(kKeyEsc)});
   Quit(map);
   runs.push_back(map);
   // The settings screen, left at once (it rewrites the file as read).
   std::deque<Event> settings = Start(4);
-  settings.push_back(Key(kEsc));
+  settings.push_back(Key(kKeyEsc));
   Quit(settings);
   runs.push_back(settings);
 

@@ -422,9 +422,9 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
     rec.mag2 = mags.mag2;
     rec.separation = separation;
     rec.positionAngle = static_cast<std::uint16_t>(c.positionAngle);
-    rec.colourful = NotesColourContrast(s.notes) ? 1 : 0;
-    rec.multiple = systemLetters[r.system].size() >= 3 ? 2 : 0;
-    rec.test = IsTestPair(s.notes, rec.mag1, rec.mag2, rec.separation) ? 3 : 0;
+    rec.colourful = NotesColourContrast(s.notes) ? kColourfulFlagSet : 0;
+    rec.multiple = systemLetters[r.system].size() >= 3 ? kMultipleFlagSet : 0;
+    rec.test = IsTestPair(s.notes, rec.mag1, rec.mag2, rec.separation) ? kTestFlagSet : 0;
     rec.minAperture = static_cast<std::uint16_t>(MinimumAperture(rec.mag1, rec.mag2, rec.separation));
     p.hip = star.hip;
     p.raDegrees = star.ra;

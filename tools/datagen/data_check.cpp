@@ -202,7 +202,8 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
                        r.mag1 > kFaintestPrimary + 1e-9 || r.mag2 > kFaintestCompanion + 1e-9))
       c.Fail(PairLabel(r) + ": outside the selection cut");
     if (r.positionAngle > 359) c.Fail(PairLabel(r) + ": position angle " + std::to_string(r.positionAngle));
-    if ((r.colourful != 0 && r.colourful != 1) || (r.multiple != 0 && r.multiple != 2) || (r.test != 0 && r.test != 3))
+    if ((r.colourful != 0 && r.colourful != kColourfulFlagSet) || (r.multiple != 0 && r.multiple != kMultipleFlagSet) ||
+        (r.test != 0 && r.test != kTestFlagSet))
       c.Fail(PairLabel(r) + ": flag of another value than its own");
   }
   c.Done();
@@ -260,7 +261,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (!catalogueHds.count(m.hd)) c.Fail("HD " + std::to_string(m.hd) + " is no catalogue pair");
     if (m.separation == 0) c.Fail("HD " + std::to_string(m.hd) + ": separation 0");
     if (m.positionAngle > 359) c.Fail("HD " + std::to_string(m.hd) + ": position angle");
-    if (m.colourful > 1 || m.multiple > 1 || m.test > 1) c.Fail("HD " + std::to_string(m.hd) + ": flag other than 0 or 1");
+    if (m.colourful > kMapFlagSet || m.multiple > kMapFlagSet || m.test > kMapFlagSet) c.Fail("HD " + std::to_string(m.hd) + ": flag other than 0 or 1");
     for (char ch : m.name) {
       if (ch < 32 || ch > 126) c.Fail("HD " + std::to_string(m.hd) + ": name byte " + std::to_string(ch));
     }
@@ -291,7 +292,8 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     const MapDoubleRecord& m = *mapDoubleOf[r.hd];
     if (std::abs(m.magnitudeDifference - MagnitudeDifference(r) * 100) > 0.5 + 1e-6 ||
         std::abs(m.separation - r.separation * 10) > 0.5 + 1e-6 || m.positionAngle != r.positionAngle ||
-        m.colourful != (r.colourful == 1) || m.multiple != (r.multiple == 2) || m.test != (r.test == 3))
+        m.colourful != (r.colourful == kColourfulFlagSet) || m.multiple != (r.multiple == kMultipleFlagSet) ||
+        m.test != (r.test == kTestFlagSet))
       c.Fail(PairLabel(r) + " and its map record " + Text(m.name.data(), 7));
   }
   c.Done();

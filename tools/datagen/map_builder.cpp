@@ -114,9 +114,9 @@ std::vector<MapDoubleRecord> BuildMapDoubles(const Catalogue& catalogue) {
     m.magnitudeDifference = static_cast<std::int16_t>(RoundHalfAway((p.record.mag2 - p.record.mag1) * 100));
     m.separation = static_cast<std::uint16_t>(RoundHalfAway(p.record.separation * 10));
     m.positionAngle = p.record.positionAngle;
-    m.colourful = p.record.colourful == 1 ? 1 : 0;
-    m.multiple = p.record.multiple == 2 ? 1 : 0;
-    m.test = p.record.test == 3 ? 1 : 0;
+    m.colourful = p.record.colourful == kColourfulFlagSet ? kMapFlagSet : 0;
+    m.multiple = p.record.multiple == kMultipleFlagSet ? kMapFlagSet : 0;
+    m.test = p.record.test == kTestFlagSet ? kMapFlagSet : 0;
     out.push_back(m);
   }
   return out;

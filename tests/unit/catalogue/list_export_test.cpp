@@ -11,6 +11,7 @@
 #include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/key_buffer.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_directory.h"
@@ -27,7 +28,7 @@ class MatchListExport : public ::testing::Test {
 
   std::string Export(const std::vector<DoubleStarRecord>& matches, bool showPositionAngle) {
     KeyBuffer().clear();
-    KeyBuffer().push_back(13);
+    KeyBuffer().push_back(kKeyEnter);
     SetTextColour(15);
     SetBackground(0);
     while (!Display().PointerShown()) ShowMousePointer();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/keys.h"
 #include "tests/support/record_files.h"
 
 namespace vorna::testing {
@@ -47,7 +48,7 @@ MapInput::MapInput(std::deque<InputEvent> played) {
   reactPolls = 1;
   onNoInput = [this](std::deque<std::uint8_t>& keys, bool) {
     ++extraEscapes;
-    keys.push_back(27);
+    keys.push_back(kKeyEsc);
   };
 }
 

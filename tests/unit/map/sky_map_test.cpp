@@ -11,6 +11,7 @@
 #include "map/map_view.h"
 #include "map/projection.h"
 #include "map_fixture.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 
 namespace vorna {
@@ -23,8 +24,6 @@ using testing::MapDataDirectory;
 using testing::Mouse;
 using testing::MapInput;
 using testing::Star;
-
-constexpr std::uint8_t kEsc = 27;
 
 TEST(SkyMap, ArrowStepIsAQuarterScreenAtTheScale) {
   mapView.screenMaxX = 639;
@@ -72,7 +71,7 @@ TEST_F(SkyMapTest, OpeningCentresOnTheFirstMatchAndResetsTheView) {
   mapView.labelThreshold = 1000;
   mapView.showInfo = mapView.showLines = false;
   mapView.pickShown = true;
-  Run(30, {Keys({kEsc})});
+  Run(30, {Keys({kKeyEsc})});
   EXPECT_EQ(mapView.centreRa, 7000000);
   EXPECT_EQ(mapView.centreDec, 1000000);
   EXPECT_EQ(markedStar.ra, 7000000);
@@ -112,13 +111,13 @@ TEST_F(SkyMapTest, UnknownStarOpensWhereTheMapWasAndTheFirstMouseEventClosesIt) 
 }
 
 TEST_F(SkyMapTest, UnknownStarStaysOpenWhenAKeyComesFirst) {
-  Run(999, {Keys({'m'}), Mouse(100, 100), Mouse(200, 100), Keys({kEsc})});
+  Run(999, {Keys({'m'}), Mouse(100, 100), Mouse(200, 100), Keys({kKeyEsc})});
   EXPECT_EQ(mapView.limitMag, 800);
 }
 
 TEST_F(SkyMapTest, SecondOpeningIsNotClosedByTheMouse) {
-  Run(999, {Keys({kEsc})});
-  Run(1, {Mouse(300, 300), Mouse(310, 300), Keys({kEsc})});
+  Run(999, {Keys({kKeyEsc})});
+  Run(1, {Mouse(300, 300), Mouse(310, 300), Keys({kKeyEsc})});
   EXPECT_EQ(mapView.centreRa, 500000);
 }
 
@@ -133,7 +132,7 @@ TEST_F(SkyMapTest, KeyTable) {
   using testing::InputEvent;
   auto times = [](int n, InputEvent e) {
     std::deque<InputEvent> out(static_cast<std::size_t>(n), e);
-    out.push_back(Keys({kEsc}));
+    out.push_back(Keys({kKeyEsc}));
     return out;
   };
   const KeyCase cases[] = {
@@ -142,31 +141,31 @@ TEST_F(SkyMapTest, KeyTable) {
       {"Left across RA 360", 2, times(1, Extended(scan::kLeft)), [] { EXPECT_EQ(mapView.centreRa, 597500); }},
       {"Up", 1, times(1, Extended(scan::kUp)), [] { EXPECT_EQ(mapView.centreDec, 1597500); }},
       {"Up clamps at the pole", 3, times(1, Extended(scan::kUp)), [] { EXPECT_EQ(mapView.centreDec, 9000000); }},
-      {"Up then Down", 3, {Extended(scan::kUp), Extended(scan::kDown), Keys({kEsc})},
+      {"Up then Down", 3, {Extended(scan::kUp), Extended(scan::kDown), Keys({kKeyEsc})},
        [] { EXPECT_EQ(mapView.centreDec, 7402500); }},
       {"Down clamps at the south pole", 4, times(1, Extended(scan::kDown)),
        [] { EXPECT_EQ(mapView.centreDec, -9000000); }},
-      {"letters with arrow codes do not pan", 1, {Keys({'K'}), Keys({'H'}), Keys({'P'}), Keys({kEsc})}, [] {
+      {"letters with arrow codes do not pan", 1, {Keys({'K'}), Keys({'H'}), Keys({'P'}), Keys({kKeyEsc})}, [] {
          EXPECT_EQ(mapView.centreRa, 500000);
          EXPECT_EQ(mapView.centreDec, 0);
        }},
-      {"plain M raises the limit, extended 77 pans", 1, {Keys({'M'}), Extended(77), Keys({kEsc})}, [] {
+      {"plain M raises the limit, extended 77 pans", 1, {Keys({'M'}), Extended(77), Keys({kKeyEsc})}, [] {
          EXPECT_EQ(mapView.limitMag, 800);
          EXPECT_EQ(mapView.centreRa, 34902500);
        }},
       {"+ three times", 1, times(3, Keys({'+'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 33.75); }},
       {"-", 1, times(1, Keys({'-'})), [] { EXPECT_DOUBLE_EQ(mapView.scale, 7.5); }},
-      {"+ and - compare the code alone", 1, {Extended('+'), Extended('-'), Keys({kEsc})},
+      {"+ and - compare the code alone", 1, {Extended('+'), Extended('-'), Keys({kKeyEsc})},
        [] { EXPECT_DOUBLE_EQ(mapView.scale, 11.25); }},
-      {"Esc compares the code alone: an extended 27 closes the map, changing nothing", 1, {Extended(kEsc)}, [] {
+      {"Esc compares the code alone: an extended 27 closes the map, changing nothing", 1, {Extended(kKeyEsc)}, [] {
          EXPECT_EQ(mapView.centreRa, 500000);
          EXPECT_EQ(mapView.centreDec, 0);
          EXPECT_DOUBLE_EQ(mapView.scale, 10.0);
          EXPECT_EQ(mapView.limitMag, 700);
-         EXPECT_EQ(mapView.lastKey, kEsc);
+         EXPECT_EQ(mapView.lastKey, kKeyEsc);
          EXPECT_TRUE(mapView.extendedKey);
        }},
-      {"the step follows the scale", 1, {Keys({'+'}), Extended(scan::kLeft), Keys({kEsc})},
+      {"the step follows the scale", 1, {Keys({'+'}), Extended(scan::kLeft), Keys({kKeyEsc})},
        [] { EXPECT_EQ(mapView.centreRa, 500000 + 1065000); }},
       {"M stops at 900", 1, times(3, Keys({'m'})), [] { EXPECT_EQ(mapView.limitMag, 900); }},
       {"N stops at 200", 1, times(6, Keys({'n'})), [] { EXPECT_EQ(mapView.limitMag, 200); }},
@@ -174,7 +173,7 @@ TEST_F(SkyMapTest, KeyTable) {
       {"Q up to limit + 300", 1, times(8, Keys({'q'})), [] { EXPECT_EQ(mapView.labelThreshold, 1000); }},
       {"W stops at 0", 1, times(4, Keys({'W'})), [] { EXPECT_EQ(mapView.labelThreshold, 0); }},
       {"E", 1, times(1, Keys({'e'})), [] { EXPECT_FALSE(mapView.showStarLabels); }},
-      {"L and I", 1, {Keys({'L'}), Keys({'i'}), Keys({kEsc})}, [] {
+      {"L and I", 1, {Keys({'L'}), Keys({'i'}), Keys({kKeyEsc})}, [] {
          EXPECT_FALSE(mapView.showLines);
          EXPECT_FALSE(mapView.showInfo);
        }},
@@ -191,7 +190,7 @@ TEST_F(SkyMapTest, KeyTable) {
          EXPECT_TRUE(mapView.showDeepSky);
          EXPECT_TRUE(mapView.showDeepSkyLabels);
        }},
-      {"letters work only plain", 1, {Extended('d'), Extended('e'), Keys({kEsc})}, [] {
+      {"letters work only plain", 1, {Extended('d'), Extended('e'), Keys({kKeyEsc})}, [] {
          EXPECT_TRUE(mapView.showDeepSky);
          EXPECT_TRUE(mapView.showStarLabels);
        }},
@@ -212,7 +211,7 @@ TEST_F(SkyMapTest, RightButtonRecentresOnThePointUnderIt) {
   mapView.centreDec = 0;
   std::int32_t ra = 0, dec = 0;
   ScreenToSky(600, 100, ra, dec);
-  Run(1, {Mouse(600, 100), Click(600, 100, 2), Keys({kEsc})});
+  Run(1, {Mouse(600, 100), Click(600, 100, 2), Keys({kKeyEsc})});
   EXPECT_EQ(mapView.centreRa, ra);
   EXPECT_EQ(mapView.centreDec, dec);
   EXPECT_EQ(mapView.pointerX, 600);
@@ -221,13 +220,13 @@ TEST_F(SkyMapTest, RightButtonRecentresOnThePointUnderIt) {
 TEST_F(SkyMapTest, HeldRightButtonKeepsMovingTheView) {
   // Every pass with the button down recentres once more on the point under the pointer,
   // 280.5 pixels right of the centre at 10 pixels a degree: four passes here.
-  Run(1, {Mouse(600, 240), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240), Keys({kEsc})});
+  Run(1, {Mouse(600, 240), Mouse(600, 240, 2), Mouse(600, 240, 2), Mouse(600, 240), Keys({kKeyEsc})});
   EXPECT_EQ(mapView.centreRa, 500000 + 36000000 - 4 * 2805000);
   EXPECT_EQ(mapView.centreDec, -4 * 5000);
 }
 
 TEST_F(SkyMapTest, BothButtonsOnlyMoveThePointer) {
-  Run(1, {Mouse(600, 240, 3), Mouse(610, 250, 3), Mouse(610, 250), Keys({kEsc})});
+  Run(1, {Mouse(600, 240, 3), Mouse(610, 250, 3), Mouse(610, 250), Keys({kKeyEsc})});
   EXPECT_EQ(mapView.centreRa, 500000);
   EXPECT_FALSE(mapView.pickShown);
   EXPECT_EQ(mapView.pointerX, 610);

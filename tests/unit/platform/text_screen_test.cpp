@@ -142,7 +142,7 @@ TEST_F(TextScreenTest, EveryChangeRaisesTheRevision) {
 }
 
 TEST_F(TextScreenTest, ExtendedKeyReadsAsZeroThenScanCodeWithoutWaiting) {
-  for (std::uint8_t code : {std::uint8_t{0}, scan::kUp, std::uint8_t{'a'}}) KeyBuffer().push_back(code);
+  for (std::uint8_t code : {kKeyExtended, scan::kUp, std::uint8_t{'a'}}) KeyBuffer().push_back(code);
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 72);
@@ -155,8 +155,8 @@ TEST_F(TextScreenTest, ExtendedKeyReadsAsZeroThenScanCodeWithoutWaiting) {
 
 TEST_F(TextScreenTest, ReadLineEchoesAndErases) {
   GoTo(1, 5);
-  for (std::uint8_t code : {std::uint8_t{8}, std::uint8_t{'a'}, std::uint8_t{'b'}, std::uint8_t{8}, std::uint8_t{0},
-                            scan::kLeft, std::uint8_t{'c'}, std::uint8_t{13}, std::uint8_t{'n'}}) {
+  for (std::uint8_t code : {kKeyBackspace, std::uint8_t{'a'}, std::uint8_t{'b'}, kKeyBackspace, kKeyExtended, scan::kLeft,
+                            std::uint8_t{'c'}, kKeyEnter, std::uint8_t{'n'}}) {
     KeyBuffer().push_back(code);
   }
   ReadLine();

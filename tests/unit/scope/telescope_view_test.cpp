@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
+#include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "tests/support/fake_backend.h"
 #include "tests/support/framebuffer_snapshot.h"
@@ -75,7 +76,7 @@ class TelescopeViewTest : public ::testing::Test {
     backend_.onNoInput = [](std::deque<std::uint8_t>& keys, bool blocking) {
       if (!blocking) return;
       ADD_FAILURE() << "waited for a key that never came";
-      keys.push_back(27);
+      keys.push_back(kKeyEsc);
     };
     InitGraph(kDriverVga, kModeVgaHi, "");
     KeyBuffer().clear();
@@ -90,7 +91,7 @@ class TelescopeViewTest : public ::testing::Test {
 
 // A close pair magnified twice, with a Bayer name, a position angle and every flag.
 TEST_F(TelescopeViewTest, ClosePair) {
-  KeyBuffer().push_back(27);
+  KeyBuffer().push_back(kKeyEsc);
   Show({.name = "bet  Cyg", .hd = 183912, .magnitude = 308, .magnitudeDifference = 203, .separation = 5,
         .positionAngle = 45, .colourful = true, .multiple = true, .test = true});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-close-pair.png"));
@@ -99,7 +100,7 @@ TEST_F(TelescopeViewTest, ClosePair) {
 // A wide pair with a Flamsteed name, no position angle (drawn at 999 degrees) and no
 // flags; a negative primary magnitude keeps its sign.
 TEST_F(TelescopeViewTest, WidePair) {
-  KeyBuffer().push_back(27);
+  KeyBuffer().push_back(kKeyEsc);
   Show({.name = "61 Cyg", .hd = 201091, .magnitude = -46, .magnitudeDifference = 80, .separation = 1000,
         .positionAngle = 999});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));

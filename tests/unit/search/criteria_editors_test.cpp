@@ -14,6 +14,7 @@
 #include "platform/key_buffer.h"
 #include "platform/text_screen.h"
 #include "search/criteria_choosers.h"
+#include "search/form_fields.h"
 #include "search/search_criteria.h"
 #include "search/search_form.h"
 #include "tests/support/fake_backend.h"
@@ -21,6 +22,15 @@
 
 namespace vorna {
 namespace {
+
+// The form's field that `editor` edits.
+const FormField& FieldOf(void (*editor)(const FormField&)) {
+  for (const FormField& field : FormFields()) {
+    if (field.onEnter == editor) return field;
+  }
+  ADD_FAILURE() << "no field of the form runs this editor";
+  return FormFields().front();
+}
 
 // What rows 13 and 14 show from column 30 while a refusal pauses, and the background of
 // the message's first cell.
@@ -73,7 +83,7 @@ std::string Bound(std::string_view bound) {
 TEST_F(EditorTest, LimitEditorsRefuseContradictingValuesWithTheirBound) {
   struct Case {
     const char* what;
-    void (*editor)();
+    void (*editor)(const FormField&);
     std::function<void(SearchCriteria&)> before;
     std::string typed;
     std::vector<std::string> bounds;  // the second line of each refusal
@@ -102,7 +112,7 @@ TEST_F(EditorTest, LimitEditorsRefuseContradictingValuesWithTheirBound) {
     SetUp();
     c.before(searchCriteria);
     Type(c.typed);
-    c.editor();
+    c.editor(FieldOf(c.editor));
     ASSERT_EQ(messages.size(), c.bounds.size()) << c.what;
     for (std::size_t i = 0; i < c.bounds.size(); ++i) {
       EXPECT_EQ(messages[i].line1, kWrongValue) << c.what;
@@ -118,7 +128,7 @@ TEST_F(EditorTest, LimitEditorsRefuseContradictingValuesWithTheirBound) {
 TEST_F(EditorTest, WrongDatesAreTypedAgainInFull) {
   // 29.2.2001, 31.4., day 0 and month 13 are refused; 29.2.2100 is a leap day.
   Type("29\r2\r2001\r31\r4\r2024\r0\r5\r2024\r1\r13\r2024\r29\r2\r2100\r");
-  EditDate();
+  EditDate(FieldOf(EditDate));
   ASSERT_EQ(messages.size(), 4u);
   for (const Message& m : messages) {
     EXPECT_EQ(m.line1, "  Nieprawidłowy format daty   "_cp);
@@ -152,7 +162,7 @@ TEST(IsValidDate, EveryYearDivisibleByFourIsALeapYear) {
 TEST_F(EditorTest, PositionAndTimeEditorsRetypeNumbersAboveTheirLimits) {
   struct Case {
     const char* what;
-    void (*editor)();
+    void (*editor)(const FormField&);
     std::string typed;
     std::function<bool(const SearchCriteria&)> after;
   };
@@ -176,7 +186,7 @@ TEST_F(EditorTest, PositionAndTimeEditorsRetypeNumbersAboveTheirLimits) {
     searchCriteria.siteEast = 1;
     searchCriteria.summerTime = 1;
     Type(c.typed);
-    c.editor();
+    c.editor(FieldOf(c.editor));
     EXPECT_TRUE(messages.empty()) << c.what;
     EXPECT_TRUE(c.after(searchCriteria)) << c.what;
     EXPECT_TRUE(AllTyped()) << c.what;
@@ -186,7 +196,7 @@ TEST_F(EditorTest, PositionAndTimeEditorsRetypeNumbersAboveTheirLimits) {
 TEST_F(EditorTest, ChoosersStepWithoutWrappingAndJumpToInitials) {
   struct Case {
     const char* what;
-    void (*chooser)();
+    void (*chooser)(const FormField&);
     int start;
     std::string typed;
     int expected;
@@ -211,7 +221,7 @@ TEST_F(EditorTest, ChoosersStepWithoutWrappingAndJumpToInitials) {
     searchCriteria.constellation = static_cast<std::uint8_t>(c.start);
     searchCriteria.sortKey = static_cast<std::uint8_t>(c.start);
     Type(c.typed);
-    c.chooser();
+    c.chooser(FieldOf(c.chooser));
     int chosen = c.chooser == ChooseConstellation ? searchCriteria.constellation : searchCriteria.sortKey;
     EXPECT_EQ(chosen, c.expected) << c.what;
   }
@@ -222,7 +232,7 @@ TEST_F(EditorTest, EveryInitialJumpsToItsFirstConstellation) {
     SetUp();
     searchCriteria.constellation = 20;
     Type(std::string(1, letter) + "\r");
-    ChooseConstellation();
+    ChooseConstellation(FieldOf(ChooseConstellation));
     int chosen = searchCriteria.constellation;
     int first = 0;
     for (int k = 1; k <= kConstellationCount && first == 0; ++k) {

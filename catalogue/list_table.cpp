@@ -1,10 +1,7 @@
-#include "catalogue/list_row.h"
+#include "catalogue/list_table.h"
 
 #include "platform/cp852.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
 #include "ui/format.h"
-#include "ui/input.h"
 
 namespace vorna {
 namespace {
@@ -16,23 +13,13 @@ constexpr std::string_view kFileEmptyRow = "|       |     |        |        |   
 constexpr std::string_view kShortFileHeader = "| Gw-r  |nazwa|   HD   |   RA   |   DEC   |mag1|mag2|⌂mag| sep  |aper|atr|"_cp;
 constexpr std::string_view kShortFileEmptyRow = "|       |     |        |        |         |    |    |    |      |    |   |";
 
-constexpr std::string_view kUpArrow = "▲"_cp;
-constexpr std::string_view kDownArrow = "▼"_cp;
-constexpr std::string_view kTrack = "▒"_cp;
-constexpr std::string_view kThumb = "█"_cp;
 constexpr std::string_view kDegree = "°"_cp;
-
-constexpr int kStatusWidth = 79;
-
-constexpr std::uint16_t kScrollBarX = MouseXOfColumn(kScrollBarColumn);              // 632
-constexpr std::uint8_t kUpArrowY = static_cast<std::uint8_t>(MouseYOfRow(1));           // 0
-constexpr std::uint8_t kDownArrowY = static_cast<std::uint8_t>(MouseYOfRow(kListLastRow));  // 184
 
 std::string Attributes(const DoubleStarRecord& r) {
   std::string letters;
-  if (r.colourful == 1) letters += 'k';
-  if (r.multiple == 2) letters += 'w';
-  if (r.test == 3) letters += 't';
+  if (r.colourful == kColourfulFlagSet) letters += 'k';
+  if (r.multiple == kMultipleFlagSet) letters += 'w';
+  if (r.test == kTestFlagSet) letters += 't';
   return letters;
 }
 
@@ -86,84 +73,6 @@ std::string ListLine(const DoubleStarRecord& record, ListLayout layout) {
   std::string line(ListEmptyRow(layout));
   for (const PlacedText& value : ListRowValues(record, layout)) OverlayText(line, value.column, value.text);
   return line;
-}
-
-int ListScreenRow(std::int64_t n, std::int64_t page) {
-  std::int64_t row = n - (page - 1) * kListPageRows + 1;
-  return row >= kListFirstRow && row <= kListLastRow ? static_cast<int>(row) : 0;
-}
-
-bool StepListSelection(std::int64_t& selected, std::int64_t& page, int step) {
-  selected += step;
-  std::int64_t row = selected - (page - 1) * kListPageRows + 1;
-  if (step > 0 && row == kListLastRow + 1) {
-    ++page;
-    return true;
-  }
-  if (step < 0 && row == kListFirstRow - 1) {
-    --page;
-    return true;
-  }
-  return false;
-}
-
-std::string ListStatusLine(std::int64_t page, std::int64_t pageCount, std::int64_t count, bool hyphenBeforeHint) {
-  std::string line = "Strona " + FormatInt(page) + " z " + FormatInt(pageCount) + ". Znaleziono " + FormatInt(count) +
-                     " gwiazd " + std::string(kDownArrow) + "/" + std::string(kUpArrow) +
-                     (hyphenBeforeHint ? "-" : " ") + "wyzej/nizej Esc-menu z-zapis do pliku";
-  if (line.size() > kStatusWidth) line.resize(kStatusWidth);
-  return line;
-}
-
-void DrawListFrame(std::string_view statusLine) {
-  HideMousePointer();
-  SetTextColour(7);
-  SetBackground(0);
-  ClearScreen();
-  WriteText(kScreenHeader);
-  WriteText(kUpArrow);
-  for (int row = kListFirstRow; row < kListLastRow; ++row) {
-    WriteText(kScreenEmptyRow);
-    WriteText(kTrack);
-  }
-  WriteText(kScreenEmptyRow);
-  WriteText(kDownArrow);
-  WriteText(statusLine);
-}
-
-void DrawScrollThumb(int row) {
-  GoTo(kScrollBarColumn, row);
-  WriteText(kThumb);
-}
-
-void DrawListRow(const DoubleStarRecord& record, int row, bool highlighted) {
-  if (highlighted) SetBackground(4);
-  GoTo(1, row);
-  WriteText(kScreenEmptyRow);
-  for (const PlacedText& value : ListRowValues(record, ListLayout::kScreen)) {
-    GoTo(value.column, row);
-    WriteText(value.text);
-  }
-  SetBackground(0);
-}
-
-bool ClickOnScrollUp() {
-  return inputState.mouseButtons == 1 && inputState.mouseX == kScrollBarX && inputState.mouseY == kUpArrowY;
-}
-
-bool ClickOnScrollDown() {
-  return inputState.mouseButtons == 1 && inputState.mouseX == kScrollBarX && inputState.mouseY == kDownArrowY;
-}
-
-void WaitForListEvent() {
-  for (;;) {
-    inputState.keyCode = 32;
-    PollInput();
-    std::uint8_t key = inputState.keyCode;
-    if (key == 13 || key == 27 || key == 72 || key == 80 || key == 90 || key == 122) break;
-    if (ClickOnScrollUp() || ClickOnScrollDown()) break;
-  }
-  if (inputState.mouseButtons == 1) Delay(100);
 }
 
 }  // namespace vorna
