@@ -7,17 +7,15 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
 
-#include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/record_file.h"
-#include "platform/screen_picture.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_screen.h"
 
 namespace vorna {
 namespace {
@@ -126,26 +124,22 @@ void InstallSignalHandlers() {
   std::signal(SIGWINCH, OnResize);
 }
 
-// The PC's colour numbers in ANSI order (blue and red, cyan and brown change places).
-constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-
-std::string Sgr(int textColour, int background) {
-  int fg = (textColour & 8 ? 90 : 30) + kAnsiOf[textColour & 7];
-  int bg = (background & 8 ? 100 : 40) + kAnsiOf[background & 7];
-  return "\x1b[0;" + std::to_string(fg) + ";" + std::to_string(bg) + "m";
+// The terminal's size in cells, and its cells' pixels where it tells them.
+TerminalSize MeasureTerminal() {
+  TerminalSize size;
+  winsize measured{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &measured) == 0 && measured.ws_col > 0 && measured.ws_row > 0) {
+    size.columns = measured.ws_col;
+    size.rows = measured.ws_row;
+    size.cellWidth = measured.ws_xpixel / measured.ws_col;
+    size.cellHeight = measured.ws_ypixel / measured.ws_row;
+  }
+  return size;
 }
-
-// One terminal cell as drawn: a character and its colours.
-struct ShownCell {
-  char32_t character = 0;
-  int textColour = -1;
-  int background = -1;
-  bool operator==(const ShownCell&) const = default;
-};
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend() {
+  explicit TerminalBackend(PictureKind kind) : screen_(kind) {
     InstallSignalHandlers();
     TakeTerminal();
   }
@@ -158,13 +152,17 @@ class TerminalBackend : public Backend {
     int timeout = delayedSincePoll_ ? 0 : blocking ? 50 : 5;
     delayedSincePoll_ = false;
     ReadInput(timeout);
-    keys.insert(keys.end(), keysRead_.begin(), keysRead_.end());
+    // While the terminal is too small the screen is not shown, and keys typed at it
+    // would act unseen: they are dropped.
+    if (screen_.Size().Fits()) keys.insert(keys.end(), keysRead_.begin(), keysRead_.end());
     keysRead_.clear();
   }
 
   MouseStatus ReadMouse() override {
     ReadInput(0);
-    return DriverMouseStatus(decoder_.mouse, Display().mode);
+    MouseStatus status = screen_.MouseStatusOf(decoder_.mouse, Display().mode);
+    if (!screen_.Size().Fits()) status.buttons = 0;
+    return status;
   }
 
   void Delay(unsigned milliseconds) override {
@@ -202,102 +200,25 @@ class TerminalBackend : public Backend {
   }
 
   // Shows the display's changes as the rule in backend.h asks, before every keyboard
-  // poll and every delay: only the cells that differ from what the terminal shows.
+  // poll and every delay: only the cells that differ from what the terminal shows. After
+  // a resize or a suspension the terminal is measured and written anew.
   void ShowChanges() {
-    const DisplayState& display = Display();
-    const TerminalMouse& mouse = decoder_.mouse;
-    bool pointerMoved = mouse.column != drawnPointerColumn_ || mouse.row != drawnPointerRow_;
-    if (display.revision == drawnRevision_ && !repaintWanted && !(pointerMoved && display.PointerShown())) return;
     if (repaintWanted) {
       repaintWanted = 0;
-      MeasureTerminal();
-      for (ShownCell& cell : shown_) cell = ShownCell{};
-      frame_ = "\x1b[0m\x1b[2J";
+      screen_.Resize(MeasureTerminal());
     }
-    drawnRevision_ = display.revision;
-    drawnPointerColumn_ = mouse.column;
-    drawnPointerRow_ = mouse.row;
-
-    frame_ += "\x1b[?25l";
-    int lastColumn = -1, lastRow = -1, lastText = -1, lastBackground = -1;
-    for (int row = 1; row <= kTextRows; ++row) {
-      for (int column = 1; column <= kTextColumns; ++column) {
-        ShownCell cell = display.mode == DisplayMode::kGraphics ? GraphicsCell(column, row) : TextCell(column, row);
-        ShownCell& old = shown_[(row - 1) * kTextColumns + (column - 1)];
-        if (cell == old || column > width_ || row > height_) continue;  // what a small window cannot show
-        old = cell;
-        if (row != lastRow || column != lastColumn) {
-          frame_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-        }
-        if (cell.textColour != lastText || cell.background != lastBackground) {
-          frame_ += Sgr(cell.textColour, cell.background);
-          lastText = cell.textColour;
-          lastBackground = cell.background;
-        }
-        AppendUtf8(frame_, cell.character);
-        lastRow = row;
-        lastColumn = column + 1;
-      }
-    }
-    if (display.mode == DisplayMode::kText && display.cursorColumn <= width_ && display.cursorRow <= height_) {
-      frame_ += "\x1b[" + std::to_string(display.cursorRow) + ";" + std::to_string(display.cursorColumn) + "H\x1b[?25h";
-    }
+    screen_.Update(Display(), decoder_.mouse, frame_);
+    if (frame_.empty()) return;
     WriteAll(frame_.data(), frame_.size());
     frame_.clear();
   }
 
-  // A text cell, in the pointer's look where the shown pointer is (the terminal draws
-  // its own cursor).
-  ShownCell TextCell(int column, int row) const {
-    const DisplayState& display = Display();
-    ScreenOverlay overlay;
-    overlay.pointerVisible = display.PointerShown();
-    overlay.pointerColumn = decoder_.mouse.column;
-    overlay.pointerRow = decoder_.mouse.row;
-    const vorna::TextCell& cell = display.Cell(column, row);
-    std::uint8_t attribute = ShownAttribute(display, overlay, column, row);
-    return ShownCell{cell.character == 0 ? U' ' : Cp852ToUnicode(cell.character), TextColourOf(attribute),
-                     BackgroundOf(attribute)};
-  }
-
-  // Two stacked blocks of the graphics screen as an upper half block: the colour found
-  // most often in each, black only when nothing else is there.
-  static ShownCell GraphicsCell(int column, int row) {
-    auto blockColour = [&](int half) {
-      int y0 = (2 * (row - 1) + half) * kGraphicsHeight / (2 * kTextRows);
-      int y1 = (2 * (row - 1) + half + 1) * kGraphicsHeight / (2 * kTextRows);
-      std::array<int, 16> counts{};
-      for (int y = y0; y < y1; ++y) {
-        for (int x = (column - 1) * 8; x < column * 8; ++x) ++counts[Display().Pixel(x, y) & 0x0F];
-      }
-      int best = 0;
-      for (int colour = 1; colour < 16; ++colour) {
-        if (counts[colour] > 0 && (best == 0 || counts[colour] > counts[best])) best = colour;
-      }
-      return best;
-    };
-    return ShownCell{U'\u2580', blockColour(0), blockColour(1)};
-  }
-
-  void MeasureTerminal() {
-    winsize size{};
-    width_ = kTextColumns;
-    height_ = kTextRows;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-      width_ = size.ws_col;
-      height_ = size.ws_row;
-    }
-  }
-
   static constexpr int kEscapeWait = 30;
-  int width_ = kTextColumns, height_ = kTextRows;
 
+  TerminalScreen screen_;
   TerminalInputDecoder decoder_;
   std::deque<std::uint8_t> keysRead_;
   bool delayedSincePoll_ = false;
-  std::uint64_t drawnRevision_ = ~std::uint64_t{0};
-  int drawnPointerColumn_ = 0, drawnPointerRow_ = 0;
-  std::array<ShownCell, kTextColumns * kTextRows> shown_{};
   std::string frame_;
 };
 
@@ -306,7 +227,7 @@ class TerminalBackend : public Backend {
 std::unique_ptr<Backend> CreateTerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   if (tcgetattr(STDIN_FILENO, &savedTermios) != 0) return nullptr;
-  return std::make_unique<TerminalBackend>();
+  return std::make_unique<TerminalBackend>(PictureKind{});
 }
 
 }  // namespace vorna

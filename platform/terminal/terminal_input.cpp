@@ -6,7 +6,6 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/mouse.h"
 
 namespace vorna {
 namespace {
@@ -157,21 +156,6 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   } else if ((code & 32) == 0 || bit != 0) {
     mouse.buttons |= bit;  // a press, or a drag with the button down
   }
-}
-
-MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode) {
-  MouseStatus status;
-  if (mode == DisplayMode::kGraphics) {
-    status.x = static_cast<std::uint16_t>(std::min(
-        (mouse.column - 1) * kGraphicsWidth / kTextColumns + kGraphicsWidth / kTextColumns / 2, kGraphicsWidth - 1));
-    status.y = static_cast<std::uint16_t>(
-        std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
-  } else {
-    status.x = MouseXOfColumn(std::min(mouse.column, kTextColumns));
-    status.y = MouseYOfRow(std::min(mouse.row, kTextRows));
-  }
-  status.buttons = mouse.buttons;
-  return status;
 }
 
 }  // namespace vorna

@@ -22,7 +22,9 @@ struct TerminalMouse {
   int column = 1;  // 1-based cell of the last report
   int row = 1;
   std::uint16_t buttons = 0;  // the driver's bits: 0 left, 1 right, 2 middle
-  bool reported = false;      // a report has arrived since the flag was cleared
+  // A report has arrived: before the first one the pointer's place is not known, and the
+  // text pointer is not drawn.
+  bool reported = false;
 };
 
 class TerminalInputDecoder {
@@ -42,10 +44,5 @@ class TerminalInputDecoder {
   void DecodeMouse(std::string_view parameters, bool release);
   std::string pending_;
 };
-
-// What the mouse driver reads for the last report: in text mode the cell on the driver's
-// 640 x 200 grid, in graphics mode the pixel at the middle of the cell's part of the
-// screen. Cells beyond the screen read as its last column or row.
-MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode);
 
 }  // namespace vorna

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace vorna {
 
@@ -39,14 +40,6 @@ struct PictureArea {
 };
 // The whole terminal, for pictures of dots.
 PictureArea WholeTerminal(const TerminalSize& size);
-
-// The mouse as the terminal reports it: the cell of the last report.
-struct TerminalMouse {
-  int column = 1;  // 1-based
-  int row = 1;
-  std::uint16_t buttons = 0;  // the driver's bits: 0 left, 1 right, 2 middle
-  bool known = false;         // a report has come: before it the pointer's place is unknown
-};
 
 // What the mouse driver reads for the last report: in text mode the text screen's cell
 // under it on the driver's 640 x 200 grid, in graphics mode the pixel under the middle of

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_layout.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace vorna;
@@ -21,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto chunk = in.TakeBytes(step & 0x3F);
     decoder.Feed(std::string_view(reinterpret_cast<const char*>(chunk.data()), chunk.size()));
     decoder.Decode(keys, (step & 0x40) != 0);
-    DriverMouseStatus(decoder.mouse, (step & 0x80) != 0 ? DisplayMode::kGraphics : DisplayMode::kText);
+    const TerminalSize size{80 + (step & 0x07) * 20, 25 + (step & 0x38)};
+    DriverMouseStatus(decoder.mouse, (step & 0x80) != 0 ? DisplayMode::kGraphics : DisplayMode::kText, size,
+                      WholeTerminal(size));
   }
   decoder.Decode(keys, true);
   return 0;

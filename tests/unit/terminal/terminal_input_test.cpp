@@ -79,36 +79,5 @@ TEST(TerminalInput, MouseReportsSetCellAndButtons) {
   EXPECT_TRUE(keys.empty());
 }
 
-// What the driver reads for a report, in both modes, out to reports far beyond any
-// screen (held at the largest cell a report names) and numbers too long for any cell.
-TEST(TerminalInput, MouseReportsAsTheDriverReadsThem) {
-  struct Case {
-    const char* report;
-    MouseStatus text, graphics;
-  };
-  const Case cases[] = {
-      {"\x1b[<0;1;1M", {0, 0, 1}, {4, 9, 1}},
-      {"\x1b[<35;12;7M", {88, 48, 0}, {92, 124, 0}},
-      {"\x1b[<35;80;25M", {632, 192, 0}, {636, 469, 0}},
-      {"\x1b[<35;81;26M", {632, 192, 0}, {639, 479, 0}},
-      {"\x1b[<0;300000000;5M", {632, 32, 1}, {639, 85, 1}},
-      {"\x1b[<0;5;2147483647M", {32, 192, 1}, {36, 479, 1}},
-      {"\x1b[<35;99999999999999999999;-7M", {0, 0, 0}, {4, 9, 0}},
-  };
-  for (const Case& c : cases) {
-    TerminalInputDecoder decoder;
-    std::deque<std::uint8_t> keys;
-    decoder.Feed(c.report);
-    decoder.Decode(keys, false);
-    for (DisplayMode mode : {DisplayMode::kText, DisplayMode::kGraphics}) {
-      const MouseStatus expected = mode == DisplayMode::kText ? c.text : c.graphics;
-      const MouseStatus status = DriverMouseStatus(decoder.mouse, mode);
-      EXPECT_EQ(status.x, expected.x) << testing::PrintToString(std::string(c.report));
-      EXPECT_EQ(status.y, expected.y) << testing::PrintToString(std::string(c.report));
-      EXPECT_EQ(status.buttons, expected.buttons) << testing::PrintToString(std::string(c.report));
-    }
-  }
-}
-
 }  // namespace
 }  // namespace vorna
