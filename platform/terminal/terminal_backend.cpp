@@ -9,11 +9,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/display.h"
 #include "platform/record_file.h"
+#include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_screen.h"
 
@@ -25,8 +27,11 @@ termios savedTermios;
 volatile std::sig_atomic_t terminalTaken = 0;
 volatile std::sig_atomic_t repaintWanted = 0;
 
-constexpr char kTakeSequence[] = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
-constexpr char kRestoreSequence[] = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+// The alternate screen, every mouse move reported in SGR form, the keypad in the mode its
+// description names the keys in; and back. Set before the terminal is first taken and
+// never changed, so the signal handlers may write them.
+std::string takeSequence = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
+std::string restoreSequence = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
 
 void WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
@@ -53,14 +58,14 @@ termios RawMode() {
 void GiveTerminalBack() {
   if (!terminalTaken) return;
   terminalTaken = 0;
-  WriteAll(kRestoreSequence, sizeof kRestoreSequence - 1);
+  WriteAll(restoreSequence.data(), restoreSequence.size());
   tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
 void TakeTerminal() {
   termios raw = RawMode();
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  WriteAll(kTakeSequence, sizeof kTakeSequence - 1);
+  WriteAll(takeSequence.data(), takeSequence.size());
   terminalTaken = 1;
   repaintWanted = 1;
 }
@@ -139,7 +144,10 @@ TerminalSize MeasureTerminal() {
 
 class TerminalBackend : public Backend {
  public:
-  explicit TerminalBackend(PictureKind kind) : screen_(kind) {
+  TerminalBackend(PictureKind kind, const TerminalDescription& description) : screen_(kind) {
+    decoder_.SetKeySequences(description.keys);
+    takeSequence += description.keypadOn;
+    restoreSequence.insert(0, description.keypadOff);
     InstallSignalHandlers();
     TakeTerminal();
   }
@@ -227,7 +235,8 @@ class TerminalBackend : public Backend {
 std::unique_ptr<Backend> CreateTerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   if (tcgetattr(STDIN_FILENO, &savedTermios) != 0) return nullptr;
-  return std::make_unique<TerminalBackend>(PictureKind{});
+  const char* type = std::getenv("TERM");
+  return std::make_unique<TerminalBackend>(PictureKind{}, DescribeTerminal(type != nullptr ? type : ""));
 }
 
 }  // namespace vorna

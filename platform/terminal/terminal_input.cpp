@@ -11,6 +11,8 @@ namespace vorna {
 namespace {
 
 constexpr std::size_t kLongestSequence = 32;
+// An answer string longer than this is not one the front end asked for.
+constexpr std::size_t kLongestString = 4096;
 
 void Extended(std::deque<std::uint8_t>& keys, std::uint8_t scanCode) {
   keys.push_back(kKeyExtended);
@@ -76,7 +78,12 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
   std::size_t pos = 0;
   while (pos < pending_.size()) {
     auto byte = static_cast<unsigned char>(pending_[pos]);
-    if (byte == 0x1B) {
+    bool waiting = false;
+    if (std::size_t used = DecodeDescribedKey(pos, keys, flushEscape, waiting)) {
+      pos += used;
+    } else if (waiting) {
+      break;
+    } else if (byte == 0x1B) {
       std::size_t used = DecodeEscape(pos, keys);
       if (used == 0) {
         if (!flushEscape) break;
@@ -106,9 +113,63 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
   pending_.erase(0, pos);
 }
 
+std::size_t TerminalInputDecoder::DecodeDescribedKey(std::size_t pos, std::deque<std::uint8_t>& keys,
+                                                     bool flushEscape, bool& waiting) {
+  const std::string_view rest = std::string_view(pending_).substr(pos);
+  for (const KeySequence& key : sequences_) {
+    if (rest.starts_with(key.bytes)) {
+      Extended(keys, key.scanCode);
+      return key.bytes.size();
+    }
+  }
+  if (!flushEscape && rest.size() > 0 && rest[0] == '\x1b') {
+    for (const KeySequence& key : sequences_) {
+      if (std::string_view(key.bytes).starts_with(rest)) waiting = true;
+    }
+  }
+  return 0;
+}
+
+std::size_t TerminalInputDecoder::SkipString(std::string_view rest) {
+  // From its introducer (ESC P, ESC ], ESC _) to the string terminator ESC \ or, for
+  // an operating system command, BEL.
+  for (std::size_t i = 2; i < rest.size(); ++i) {
+    if (rest[i] == '\a' && rest[1] == ']') return i + 1;
+    if (rest[i] == '\x1b') {
+      if (i + 1 == rest.size()) return 0;
+      if (rest[i + 1] == '\\') {
+        const std::string_view body = rest.substr(2, i - 2);
+        if (rest[1] == '_' && body.starts_with("G") && body.find(";OK") != std::string_view::npos) {
+          answers.kittyGraphics = true;
+        }
+        return i + 2;
+      }
+    }
+  }
+  if (rest.size() > kLongestString) return rest.size();  // garbage: drop it
+  return 0;
+}
+
+void TerminalInputDecoder::DecodeAnswer(std::string_view parameters, char letter) {
+  if (letter == 'c' && parameters.starts_with('?')) {
+    answers.deviceAttributes = true;
+    for (int attribute : Numbers(parameters.substr(1))) {
+      if (attribute == 4) answers.sixel = true;
+    }
+  } else if (letter == 't') {
+    const std::vector<int> numbers = Numbers(parameters);
+    if (numbers.size() == 3 && numbers[0] == 6 && numbers[1] > 0 && numbers[2] > 0 && numbers[1] < 1000 &&
+        numbers[2] < 1000) {
+      answers.cellHeight = numbers[1];
+      answers.cellWidth = numbers[2];
+    }
+  }
+}
+
 std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::uint8_t>& keys) {
   std::string_view rest = std::string_view(pending_).substr(pos);
   if (rest.size() < 2) return 0;
+  if (rest[1] == 'P' || rest[1] == ']' || rest[1] == '_') return SkipString(rest);
   if (rest[1] == 'O') {
     if (rest.size() < 3) return 0;
     if (std::uint8_t code = ScanCodeOfLetter(rest[2])) Extended(keys, code);
@@ -133,6 +194,8 @@ std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::
   char letter = rest[final];
   if (!parameters.empty() && parameters[0] == '<') {
     if (letter == 'M' || letter == 'm') DecodeMouse(parameters.substr(1), letter == 'm');
+  } else if (letter == 'c' || letter == 't') {
+    DecodeAnswer(parameters, letter);
   } else if (letter == '~') {
     if (std::uint8_t code = ScanCodeOfTilde(Numbers(parameters)[0])) Extended(keys, code);
   } else if (std::uint8_t code = ScanCodeOfLetter(letter)) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -27,8 +28,25 @@ struct TerminalMouse {
   bool reported = false;
 };
 
+// A key as a terminal description names it: the bytes the terminal sends for it.
+struct KeySequence {
+  std::string bytes;
+  std::uint8_t scanCode = 0;
+};
+
+// What the terminal answered to the front end's questions at the start.
+struct TerminalAnswers {
+  bool deviceAttributes = false;  // the answer to "which attributes?" (DA1) has come
+  bool sixel = false;             // among them attribute 4, sixel graphics
+  bool kittyGraphics = false;     // the kitty graphics protocol answered OK
+  int cellWidth = 0, cellHeight = 0;  // a cell's pixels (XTWINOPS 16), 0 when not told
+};
+
 class TerminalInputDecoder {
  public:
+  // The keys of the terminal's description (terminfo), tried before the sequences every
+  // common terminal sends, which cover the rest.
+  void SetKeySequences(std::vector<KeySequence> sequences) { sequences_ = std::move(sequences); }
   void Feed(std::string_view bytes) { pending_.append(bytes); }
   // Decodes every complete sequence. An escape byte that may still begin a sequence is
   // kept unless `flushEscape`, when it is the Esc key.
@@ -37,12 +55,21 @@ class TerminalInputDecoder {
   bool Waiting() const { return !pending_.empty(); }
 
   TerminalMouse mouse;
+  TerminalAnswers answers;
 
  private:
+  // The bytes used by the description's key at `pos`, 0 when none matches; `waiting`
+  // when the bytes so far begin one and may still become it.
+  std::size_t DecodeDescribedKey(std::size_t pos, std::deque<std::uint8_t>& keys, bool flushEscape, bool& waiting);
+  // A string the terminal sent (DCS, OSC, APC: answers to the front end's questions) is
+  // skipped whole; the bytes it used, 0 while it is incomplete.
+  std::size_t SkipString(std::string_view rest);
+  void DecodeAnswer(std::string_view parameters, char letter);
   // The bytes used by the escape sequence at `pos`, 0 when it is not complete yet.
   std::size_t DecodeEscape(std::size_t pos, std::deque<std::uint8_t>& keys);
   void DecodeMouse(std::string_view parameters, bool release);
   std::string pending_;
+  std::vector<KeySequence> sequences_;
 };
 
 }  // namespace vorna
