@@ -1,7 +1,49 @@
-# The terminal front end: runs of the real program in a tmux pane (its input decoder's
-# unit tests are unit/terminal/).
+# The terminal front end.
+#
+# Runs of the real program in a tmux pane (its input decoder's and layout's unit tests are
+# unit/terminal/).
 foreach(mode quit runtime-error suspend)
   add_test(NAME terminal/${mode}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/terminal_front_end.sh $<TARGET_FILE:vorna> ${mode})
   set_tests_properties(terminal/${mode} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+endforeach()
+
+# What the front end sends, replayed into a terminal model by vorna-termreplay and
+# compared with the headless snapshots of the same screen cases (the case's own expected
+# files are compared as well): the menu, a list page, the search form, a map and the
+# telescope view, at the text screen's size and at twice it, as dots and as sixel images.
+set(replayed_cases menu/main-menu catalogue/rows-and-export search/form-first-use map/drawing scope/from-map)
+foreach(case_name IN LISTS replayed_cases)
+  foreach(size 80x25 160x50)
+    add_test(NAME terminal-replay/${case_name}/${size}
+             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=${size}
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
+                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
+                     ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
+                     $<TARGET_FILE:vorna-pngdiff>)
+  endforeach()
+endforeach()
+foreach(case_name map/drawing scope/from-map)
+  add_test(NAME terminal-replay/${case_name}/sixel
+           COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=160x50x10x20 VORNA_TERMINAL_PICTURE=sixel
+                   bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
+                   $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
+                   $<TARGET_FILE:vorna-pngdiff>)
+endforeach()
+
+# Cases of the terminal's own: what the terminal shows (NAME.cells, its characters and
+# then its colours, written by vorna-termreplay) against a committed expectation. Each
+# folder under terminal/cases/ is a screen case as under scripts/, run in a terminal of
+# 80 x 25 cells; the update switch rewrites the expectations.
+file(GLOB terminal_cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/terminal/cases/*)
+foreach(case_dir IN LISTS terminal_cases)
+  if(EXISTS ${case_dir}/script)
+    get_filename_component(case_name ${case_dir} NAME)
+    add_test(NAME terminal-case/${case_name}
+             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=80x25
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
+                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture> ${case_dir}
+                     ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE:vorna-pngdiff>)
+  endif()
 endforeach()

@@ -189,6 +189,7 @@ void PlaceText(const std::vector<const DrawnCharacter*>& shown, CellGrid& grid) 
       TerminalCell& cell = grid.At(left + i, row);
       cell.character = drawn.character == 0 ? U' ' : Cp852ToUnicode(drawn.character);
       cell.textColour = drawn.colour;
+      cell.text = true;
       taken[static_cast<std::size_t>(row * grid.columns + left + i)] = 1;
     }
   }

@@ -13,6 +13,8 @@ struct TerminalCell {
   std::uint8_t background = 0;  // 0-15
   // Covered by an image the front end sends apart: left as the image drew it.
   bool image = false;
+  // A character the graphics font drew, shown as itself over the dots.
+  bool text = false;
   bool operator==(const TerminalCell&) const = default;
 };
 

@@ -41,10 +41,8 @@ PictureArea PictureAreaOf(const ImagePlan& plan, const TerminalSize& size) {
                      static_cast<double>(plan.shownHeight) / size.cellHeight};
 }
 
-std::vector<std::uint32_t> ScaledPicture(const DisplayState& display, const ImagePlan& plan) {
-  const Palette& palette = TerminalPalette();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(plan.width) * static_cast<std::size_t>(plan.height),
-                                    palette[0]);
+std::vector<std::uint8_t> ScaledPicture(const DisplayState& display, const ImagePlan& plan) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(plan.width) * static_cast<std::size_t>(plan.height), 0);
   for (int y = 0; y < plan.shownHeight; ++y) {
     const int y0 = static_cast<int>(std::int64_t{y} * kGraphicsHeight / plan.shownHeight);
     const int y1 = std::max(y0 + 1, static_cast<int>(std::int64_t{y + 1} * kGraphicsHeight / plan.shownHeight));
@@ -68,33 +66,82 @@ std::vector<std::uint32_t> ScaledPicture(const DisplayState& display, const Imag
         }
       }
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(plan.width) + static_cast<std::size_t>(x)] =
-          palette[static_cast<std::size_t>(colour)];
+          static_cast<std::uint8_t>(colour);
     }
   }
   return pixels;
 }
 
-void AppendImage(ImageProtocol protocol, const std::vector<std::uint32_t>& pixels, const ImagePlan& plan,
-                 std::string& out) {
-  ChafaPixelMode mode = CHAFA_PIXEL_MODE_SIXELS;
-  if (protocol == ImageProtocol::kKitty) mode = CHAFA_PIXEL_MODE_KITTY;
-  if (protocol == ImageProtocol::kIterm2) mode = CHAFA_PIXEL_MODE_ITERM2;
-  if (protocol == ImageProtocol::kNone || plan.columns == 0) return;
+namespace {
 
+// Sixel data of the picture's 16 colours, each defined exactly (in percent, the nearest
+// sixel has): six rows a band, each colour's pixels of the band as one run-length coded
+// row of sixels, overprinted after a carriage return.
+void AppendSixel(const std::vector<std::uint8_t>& pixels, const ImagePlan& plan, std::string& out) {
+  const Palette& palette = TerminalPalette();
+  out += "\x1bP0;1;0q\"1;1;" + std::to_string(plan.width) + ";" + std::to_string(plan.height);
+  for (int colour = 0; colour < 16; ++colour) {
+    const std::uint32_t rgb = palette[static_cast<std::size_t>(colour)];
+    out += "#" + std::to_string(colour) + ";2";
+    for (int shift : {16, 8, 0}) out += ";" + std::to_string((((rgb >> shift) & 0xFF) * 100 + 127) / 255);
+  }
+  std::vector<std::uint8_t> sixels(static_cast<std::size_t>(plan.width));
+  for (int top = 0; top < plan.height; top += 6) {
+    const int rows = std::min(6, plan.height - top);
+    std::uint16_t present = 0;
+    for (int dy = 0; dy < rows; ++dy) {
+      for (int x = 0; x < plan.width; ++x) {
+        present = static_cast<std::uint16_t>(present | 1u << pixels[static_cast<std::size_t>((top + dy) * plan.width + x)]);
+      }
+    }
+    bool first = true;
+    for (int colour = 0; colour < 16; ++colour) {
+      if (!(present & (1u << colour))) continue;
+      std::fill(sixels.begin(), sixels.end(), 0);
+      int end = 0;  // past the last sixel with a pixel of this colour
+      for (int dy = 0; dy < rows; ++dy) {
+        for (int x = 0; x < plan.width; ++x) {
+          if (pixels[static_cast<std::size_t>((top + dy) * plan.width + x)] != colour) continue;
+          sixels[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(sixels[static_cast<std::size_t>(x)] | 1 << dy);
+          end = std::max(end, x + 1);
+        }
+      }
+      if (!first) out += '$';
+      first = false;
+      out += "#" + std::to_string(colour);
+      for (int x = 0; x < end;) {
+        int run = 1;
+        while (x + run < end && sixels[static_cast<std::size_t>(x + run)] == sixels[static_cast<std::size_t>(x)]) ++run;
+        const char sixel = static_cast<char>('?' + sixels[static_cast<std::size_t>(x)]);
+        if (run > 3) {
+          out += "!" + std::to_string(run) + sixel;
+        } else {
+          out.append(static_cast<std::size_t>(run), sixel);
+        }
+        x += run;
+      }
+    }
+    out += '-';
+  }
+  out += "\x1b\\";
+}
+
+// The kitty and iTerm2 images, which carry the colours themselves, by chafa.
+void AppendChafaImage(ChafaPixelMode mode, const std::vector<std::uint8_t>& pixels, const ImagePlan& plan,
+                      std::string& out) {
+  const Palette& palette = TerminalPalette();
   std::vector<std::uint8_t> rgba(pixels.size() * 4);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    rgba[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
-    rgba[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
-    rgba[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
+    const std::uint32_t rgb = palette[pixels[i] & 0x0F];
+    rgba[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+    rgba[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+    rgba[4 * i + 2] = static_cast<std::uint8_t>(rgb);
     rgba[4 * i + 3] = 0xFF;
   }
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_pixel_mode(config, mode);
   chafa_canvas_config_set_geometry(config, plan.columns, plan.rows);
   chafa_canvas_config_set_cell_geometry(config, plan.width / plan.columns, plan.height / plan.rows);
-  // The picture's colours as they are: no dithering, no contrast stretch.
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   ChafaCanvas* canvas = chafa_canvas_new(config);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), plan.width, plan.height,
                                plan.width * 4);
@@ -107,6 +154,19 @@ void AppendImage(ImageProtocol protocol, const std::vector<std::uint32_t>& pixel
   chafa_term_info_unref(terminal);
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
+}
+
+}  // namespace
+
+void AppendImage(ImageProtocol protocol, const std::vector<std::uint8_t>& pixels, const ImagePlan& plan,
+                 std::string& out) {
+  if (plan.columns == 0) return;
+  switch (protocol) {
+    case ImageProtocol::kSixel: AppendSixel(pixels, plan, out); break;
+    case ImageProtocol::kKitty: AppendChafaImage(CHAFA_PIXEL_MODE_KITTY, pixels, plan, out); break;
+    case ImageProtocol::kIterm2: AppendChafaImage(CHAFA_PIXEL_MODE_ITERM2, pixels, plan, out); break;
+    case ImageProtocol::kNone: break;
+  }
 }
 
 }  // namespace vorna

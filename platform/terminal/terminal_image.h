@@ -1,5 +1,7 @@
-// The graphics screen as an image, for terminals that show images (sixel, the kitty
-// graphics protocol, iTerm2's inline images), encoded by chafa. The picture is scaled by
+// The graphics screen as an image, for terminals that show images: sixel, written here
+// with the 16 colours defined exactly (chafa's sixel palette, built for photographs,
+// merges the colour of a lone pixel into its neighbours'), the kitty graphics protocol
+// and iTerm2's inline images, which carry true colours, encoded by chafa. The picture is scaled by
 // the front end, never by the encoder: by a whole factor (every pixel a square of pixels)
 // when the terminal has room, else down to what fits with the same rule as the dots (a
 // pixel of another colour than black wins its area), and padded to whole cells, so that
@@ -32,12 +34,12 @@ ImagePlan PlanImage(const TerminalSize& size);
 // The part of the terminal the screen's 640 x 480 pixels cover.
 PictureArea PictureAreaOf(const ImagePlan& plan, const TerminalSize& size);
 
-// The graphics screen scaled as the plan says, as 0xRRGGBB pixels, `plan.width` wide.
-std::vector<std::uint32_t> ScaledPicture(const DisplayState& display, const ImagePlan& plan);
+// The graphics screen scaled as the plan says, as colour numbers, `plan.width` wide.
+std::vector<std::uint8_t> ScaledPicture(const DisplayState& display, const ImagePlan& plan);
 
 // Appends the sequences that draw `pixels` (as ScaledPicture makes them) with the cursor
-// at the image's top left cell.
-void AppendImage(ImageProtocol protocol, const std::vector<std::uint32_t>& pixels, const ImagePlan& plan,
+// at the image's top left cell, in the colours of TerminalPalette().
+void AppendImage(ImageProtocol protocol, const std::vector<std::uint8_t>& pixels, const ImagePlan& plan,
                  std::string& out);
 
 }  // namespace vorna
