@@ -1,5 +1,5 @@
-// vorna: the interactive program, in a window when a display can be opened, else in the
-// terminal.
+// vorna [--terminal]: the interactive program, in a window when a display can be opened,
+// else in the terminal; with --terminal in the terminal even where a display exists.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,12 +11,19 @@
 #include "platform/sdl/sdl_backend.h"
 #endif
 
-int main() {
+int main(int argc, char** argv) {
+  const bool terminalOnly = argc == 2 && std::string(argv[1]) == "--terminal";
+  if (argc > 1 && !terminalOnly) {
+    std::fprintf(stderr, "vorna: usage: vorna [--terminal]\n");
+    return 2;
+  }
   std::unique_ptr<vorna::Backend> backend;
 #if VORNA_HAVE_SDL
-  std::string whyNot;
-  backend = vorna::CreateSdlBackend(whyNot);
-  if (!backend) std::fprintf(stderr, "vorna: cannot open a window (%s); using the terminal\n", whyNot.c_str());
+  if (!terminalOnly) {
+    std::string whyNot;
+    backend = vorna::CreateSdlBackend(whyNot);
+    if (!backend) std::fprintf(stderr, "vorna: cannot open a window (%s); using the terminal\n", whyNot.c_str());
+  }
 #endif
   if (!backend) backend = vorna::CreateTerminalBackend();
   if (!backend) {

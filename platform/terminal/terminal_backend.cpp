@@ -15,6 +15,7 @@
 
 #include "platform/display.h"
 #include "platform/record_file.h"
+#include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_screen.h"
@@ -129,27 +130,40 @@ void InstallSignalHandlers() {
   std::signal(SIGWINCH, OnResize);
 }
 
-// The terminal's size in cells, and its cells' pixels where it tells them.
-TerminalSize MeasureTerminal() {
+// The terminal's size in cells, and its cells' pixels where it tells them (or else where
+// it answered the question for them).
+TerminalSize MeasureTerminal(const TerminalAnswers& answers) {
   TerminalSize size;
+  size.cellWidth = answers.cellWidth;
+  size.cellHeight = answers.cellHeight;
   winsize measured{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &measured) == 0 && measured.ws_col > 0 && measured.ws_row > 0) {
     size.columns = measured.ws_col;
     size.rows = measured.ws_row;
-    size.cellWidth = measured.ws_xpixel / measured.ws_col;
-    size.cellHeight = measured.ws_ypixel / measured.ws_row;
+    if (measured.ws_xpixel > 0 && measured.ws_ypixel > 0) {
+      size.cellWidth = measured.ws_xpixel / measured.ws_col;
+      size.cellHeight = measured.ws_ypixel / measured.ws_row;
+    }
   }
   return size;
 }
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend(PictureKind kind, const TerminalDescription& description) : screen_(kind) {
+  explicit TerminalBackend(const std::string& type) {
+    const TerminalDescription description = DescribeTerminal(type);
     decoder_.SetKeySequences(description.keys);
     takeSequence += description.keypadOn;
     restoreSequence.insert(0, description.keypadOff);
     InstallSignalHandlers();
     TakeTerminal();
+    TerminalTraits traits;
+    traits.answers = AskTerminal();
+    traits.iterm2Images = ChafaKnowsIterm2Images();
+    traits.type = type;
+    const char* choice = std::getenv("VORNA_TERMINAL_PICTURE");
+    if (choice != nullptr) traits.choice = choice;
+    screen_ = TerminalScreen(ChoosePicture(traits));
   }
   ~TerminalBackend() override { GiveTerminalBack(); }
 
@@ -186,6 +200,22 @@ class TerminalBackend : public Backend {
   void Shutdown() override { GiveTerminalBack(); }
 
  private:
+  // Asks the terminal what it can show and waits for the answer that ends the answers
+  // (or a moment, for a terminal that answers nothing). Keys typed meanwhile are kept.
+  TerminalAnswers AskTerminal() {
+    WriteAll(kTerminalQuestions, sizeof kTerminalQuestions - 1);
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    while (!decoder_.answers.deviceAttributes) {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+      if (waited >= kAnswerWait) break;
+      ReadInput(static_cast<int>(kAnswerWait - waited));
+    }
+    return decoder_.answers;
+  }
+
   // Reads what the terminal has sent, waiting up to `timeout` ms for the first byte. A
   // lone Esc gets a moment for the rest of a sequence before it counts as the key.
   void ReadInput(int timeout) {
@@ -213,7 +243,7 @@ class TerminalBackend : public Backend {
   void ShowChanges() {
     if (repaintWanted) {
       repaintWanted = 0;
-      screen_.Resize(MeasureTerminal());
+      screen_.Resize(MeasureTerminal(decoder_.answers));
     }
     screen_.Update(Display(), decoder_.mouse, frame_);
     if (frame_.empty()) return;
@@ -236,7 +266,7 @@ std::unique_ptr<Backend> CreateTerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   if (tcgetattr(STDIN_FILENO, &savedTermios) != 0) return nullptr;
   const char* type = std::getenv("TERM");
-  return std::make_unique<TerminalBackend>(PictureKind{}, DescribeTerminal(type != nullptr ? type : ""));
+  return std::make_unique<TerminalBackend>(type != nullptr ? type : "");
 }
 
 }  // namespace vorna
