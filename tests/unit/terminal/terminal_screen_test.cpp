@@ -1,0 +1,151 @@
+#include "platform/terminal/terminal_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/colours.h"
+#include "platform/cp852.h"
+#include "platform/terminal/terminal_abilities.h"
+#include "tools/termtest/vt_model.h"
+
+namespace vorna {
+namespace {
+
+// A text screen with a frame of letters, so that each cell tells where it stands.
+DisplayState LetteredScreen() {
+  DisplayState display;
+  for (int row = 1; row <= kTextRows; ++row) {
+    for (int column = 1; column <= kTextColumns; ++column) {
+      display.Cell(column, row) =
+          TextCell{static_cast<std::uint8_t>('A' + (column + row) % 26), MakeAttribute(kWhite, kBlue)};
+    }
+  }
+  display.cursorColumn = 5;
+  display.cursorRow = 7;
+  display.pointerLevel = 0;  // shown
+  return display;
+}
+
+std::string RowText(const VtModel& terminal, int row) {
+  std::string text;
+  for (int column = 0; column < terminal.Columns(); ++column) AppendUtf8(text, terminal.At(column, row).character);
+  return text;
+}
+
+// Below the text screen's size only the request for a larger window shows, and the
+// screen comes back whole when the terminal grows.
+TEST(TerminalScreen, TooSmallAsksForMoreRoomAndComesBack) {
+  DisplayState display = LetteredScreen();
+  TerminalScreen screen;
+  VtModel small(60, 20);
+  std::string bytes;
+  screen.Resize(TerminalSize{60, 20});
+  screen.Update(display, TerminalMouse{}, bytes);
+  small.Feed(bytes);
+  const std::string message = "Powiększ okno terminala do co najmniej 80 x 25 znaków (teraz 60 x 20)";
+  for (int row = 0; row < 20; ++row) {
+    const std::string text = RowText(small, row);
+    if (row == 10) {
+      EXPECT_NE(text.find(message.substr(0, 50)), std::string::npos) << text;  // cut at the terminal's edge
+    } else {
+      EXPECT_EQ(text, std::string(60, ' ')) << "row " << row;
+    }
+  }
+  EXPECT_FALSE(small.CursorVisible());
+
+  VtModel grown(100, 30);
+  bytes.clear();
+  screen.Resize(TerminalSize{100, 30});
+  screen.Update(display, TerminalMouse{}, bytes);
+  grown.Feed(bytes);
+  // Centred: 10 columns and 2 rows (30 - 25 = 5, the odd one below) of blanks around it.
+  EXPECT_EQ(grown.At(10, 2).character, U'C');  // cell (1, 1) is 'A' + 2
+  EXPECT_EQ(grown.At(9, 2).character, U' ');
+  EXPECT_EQ(grown.At(89, 26).character, static_cast<char32_t>('A' + (80 + 25) % 26));
+  EXPECT_EQ(grown.At(90, 26).character, U' ');
+  EXPECT_EQ(grown.At(10, 1).character, U' ');
+  EXPECT_EQ(grown.At(10, 27).character, U' ');
+  EXPECT_EQ(grown.CursorColumn(), 10 + 4);
+  EXPECT_EQ(grown.CursorRow(), 2 + 6);
+  EXPECT_TRUE(grown.CursorVisible());
+  EXPECT_EQ(grown.Unread(), 0);
+
+  // Nothing changed: nothing is written.
+  bytes.clear();
+  screen.Update(display, TerminalMouse{}, bytes);
+  EXPECT_EQ(bytes, "");
+}
+
+// The text pointer shows only once the mouse has reported, at the text cell the driver
+// reads; before that no cell is inverted.
+TEST(TerminalScreen, PointerOnlyAfterTheFirstReport) {
+  DisplayState display = LetteredScreen();
+  TerminalScreen screen;
+  screen.Resize(TerminalSize{100, 30});
+  VtModel terminal(100, 30);
+  std::string bytes;
+  screen.Update(display, TerminalMouse{}, bytes);
+  terminal.Feed(bytes);
+  for (int row = 2; row < 27; ++row) {
+    for (int column = 10; column < 90; ++column) {
+      ASSERT_EQ(terminal.At(column, row).background, kBlue) << column << "," << row;
+    }
+  }
+  TerminalMouse mouse;
+  mouse.column = 11;  // text cell (1, 1)
+  mouse.row = 3;
+  mouse.reported = true;
+  bytes.clear();
+  screen.Update(display, mouse, bytes);
+  terminal.Feed(bytes);
+  // The pointer's look: white on blue inverted, the intensity kept.
+  constexpr int kInvertedText = kDarkGrey, kInvertedBackground = kBrown;
+  EXPECT_EQ(terminal.At(10, 2).textColour, kInvertedText);
+  EXPECT_EQ(terminal.At(10, 2).background, kInvertedBackground);
+  EXPECT_EQ(terminal.At(11, 2).background, kBlue);
+  // Beyond the text screen the pointer stands at its edge, where the driver reads it.
+  mouse.column = 1;
+  mouse.row = 1;
+  bytes.clear();
+  screen.Update(display, mouse, bytes);
+  terminal.Feed(bytes);
+  EXPECT_EQ(terminal.At(10, 2).background, kInvertedBackground);
+  EXPECT_EQ(terminal.At(0, 0).background, kBlack);
+  EXPECT_EQ(terminal.Unread(), 0);
+}
+
+// The picture from the terminal's answers, chafa's database and the user's choice.
+TEST(TerminalScreen, PictureFromWhatTheTerminalSays) {
+  struct Case {
+    TerminalAnswers answers;
+    bool iterm2;
+    const char* type;
+    const char* choice;
+    ImageProtocol image;
+    DotStyle dots;
+  };
+  TerminalAnswers sixel, kitty, both, none;
+  sixel.sixel = true;
+  kitty.kittyGraphics = true;
+  both.sixel = both.kittyGraphics = true;
+  const Case cases[] = {
+      {none, false, "xterm-256color", "", ImageProtocol::kNone, DotStyle::kBraille},
+      {sixel, false, "xterm-256color", "", ImageProtocol::kSixel, DotStyle::kBraille},
+      {kitty, false, "xterm-kitty", "", ImageProtocol::kKitty, DotStyle::kBraille},
+      {both, false, "xterm-256color", "", ImageProtocol::kKitty, DotStyle::kBraille},
+      {none, true, "xterm-256color", "", ImageProtocol::kIterm2, DotStyle::kBraille},
+      {none, false, "linux", "", ImageProtocol::kNone, DotStyle::kHalfBlocks},
+      {sixel, false, "xterm-256color", "braille", ImageProtocol::kNone, DotStyle::kBraille},
+      {none, false, "xterm-256color", "blocks", ImageProtocol::kNone, DotStyle::kHalfBlocks},
+      {none, false, "tmux-256color", "sixel", ImageProtocol::kSixel, DotStyle::kBraille},
+  };
+  for (const Case& c : cases) {
+    const PictureKind kind = ChoosePicture(TerminalTraits{c.answers, c.iterm2, c.type, c.choice});
+    EXPECT_EQ(kind.image, c.image) << c.type << " " << c.choice;
+    EXPECT_EQ(kind.dots, c.dots) << c.type << " " << c.choice;
+  }
+}
+
+}  // namespace
+}  // namespace vorna
