@@ -47,3 +47,15 @@ foreach(case_dir IN LISTS terminal_cases)
                      ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE:vorna-pngdiff>)
   endif()
 endforeach()
+
+# The real program in tmux at the text screen's size and at twice it: a pick's line and
+# the telescope view's text read in capture-pane.
+foreach(size "80;25" "160;50")
+  list(GET size 0 columns)
+  list(GET size 1 rows)
+  add_test(NAME terminal/screens-${columns}x${rows}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/terminal_screens.sh $<TARGET_FILE:vorna>
+                   $<TARGET_FILE:vorna-fixture> ${CMAKE_CURRENT_SOURCE_DIR}/terminal/cases/braille-map/fixture
+                   ${columns} ${rows})
+  set_tests_properties(terminal/screens-${columns}x${rows} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+endforeach()
