@@ -59,3 +59,10 @@ foreach(size "80;25" "160;50")
                    ${columns} ${rows})
   set_tests_properties(terminal/screens-${columns}x${rows} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 endforeach()
+
+# A real sixel terminal (xterm as a VT340 under Xvfb) shows the map as the snapshot does.
+add_test(NAME terminal/sixel-xterm
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/terminal_sixel_xterm.sh $<TARGET_FILE:vorna>
+                 $<TARGET_FILE:vorna-headless> $<TARGET_FILE:vorna-fixture>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/terminal/cases/braille-map/fixture)
+set_tests_properties(terminal/sixel-xterm PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)

@@ -19,6 +19,8 @@ MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode, cons
                               const PictureArea& picture) {
   MouseStatus status;
   status.buttons = mouse.buttons;
+  // Before the first report the driver reads where it starts, the top left corner.
+  if (!mouse.reported) return status;
   if (mode == DisplayMode::kGraphics) {
     // The middle of the cell, as a fraction of the picture, in pixels.
     auto pixel = [](int cell, double start, double extent, int pixels) {

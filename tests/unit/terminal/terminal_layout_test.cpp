@@ -79,6 +79,12 @@ TEST(TerminalLayout, LargerTerminalsCentreTheTextAndSpreadThePicture) {
     EXPECT_EQ(graphics.x, c.graphics.x) << where;
     EXPECT_EQ(graphics.y, c.graphics.y) << where;
   }
+  // Before any report: where the driver starts, whatever the cell the decoder starts at.
+  for (DisplayMode mode : {DisplayMode::kText, DisplayMode::kGraphics}) {
+    const MouseStatus status = DriverMouseStatus(TerminalMouse{}, mode, wide, PictureArea{40, 12, 80, 24});
+    EXPECT_EQ(status.x, 0);
+    EXPECT_EQ(status.y, 0);
+  }
 }
 
 }  // namespace

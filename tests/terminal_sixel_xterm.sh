@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A real sixel terminal: Debian's xterm as a VT340 (-ti vt340) under Xvfb, with cells of
+# 10 x 20 pixels in 80 x 26 cells, runs `vorna --terminal` and opens the map of a small
+# fixture. The program must find that the terminal shows sixel images and draw the map as
+# one: the part of a screenshot where the image stands must show the headless snapshot of
+# the same steps, pixel by pixel (colours within 2 %, as sixel colours are given in
+# percent).
+#   terminal_sixel_xterm.sh VORNA HEADLESS FIXTURE_TOOL FIXTURE
+set -u
+vorna=$1
+headless=$2
+fixture_tool=$3
+fixture=$4
+skip() { echo "skipped: $1"; exit 77; }
+for tool in Xvfb xterm xdotool import compare convert; do
+  command -v "$tool" >/dev/null || skip "Xvfb, xterm, xdotool and ImageMagick are needed (scripts/deps.sh test installs them)"
+done
+work=$(mktemp -d)
+xvfb_pid=
+xterm_pid=
+cleanup() {
+  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "$1"; exit 1; }
+
+mkdir -p "$work/headless" "$work/run" "$work/snaps"
+"$fixture_tool" "$fixture" "$work/headless" || fail "fixture failed"
+"$fixture_tool" "$fixture" "$work/run" || fail "fixture failed"
+printf 'key Enter\nkey Down\nkey Down\nkey Enter\nsnap map\n' >"$work/steps"
+(cd "$work/headless" && "$headless" "$work/steps" "$work/snaps" 2>/dev/null)
+[ -s "$work/snaps/map.png" ] || fail "the headless run made no snapshot"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+# The pointer away from the terminal, so that the program's mouse stays where it starts.
+xdotool mousemove 1000 700
+
+(cd "$work/run" && exec xterm -ti vt340 -fn 10x20 -geometry 80x26+0+0 -b 0 -bw 0 \
+  -e env TERM=xterm-256color "$vorna" --terminal) >"$work/xterm.log" 2>&1 &
+xterm_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "xterm's window did not appear"
+# Keys go to the focused window (xterm ignores keys sent to it as events).
+xdotool windowfocus "$window" 2>/dev/null
+sleep 1.5  # the splash
+xdotool key Return
+sleep 0.5
+xdotool key Down Down Return
+
+# The image: 640 x 480 pixels (a whole factor of 1 fits 800 x 500), in the middle of the
+# rows above the last, at cell 9 of row 1.
+convert "$work/snaps/map.png" -type TrueColor "$work/expected.png"
+for _ in $(seq 50); do
+  sleep 0.2
+  import -window "$window" "$work/shot.png" 2>/dev/null || continue
+  convert "$work/shot.png" -crop 640x480+80+0 +repage -type TrueColor "$work/image.png"
+  differing=$(compare -metric AE -fuzz 2% "$work/image.png" "$work/expected.png" null: 2>&1)
+  [ "$differing" = 0 ] && exit 0
+done
+keep=${TMPDIR:-/tmp}/vorna-xterm-sixel
+cp "$work/shot.png" "$keep.shot.png"
+fail "the xterm's image differs from the snapshot in $differing pixels (screenshot kept as $keep.shot.png)"
