@@ -67,7 +67,7 @@ class ScratchDirectory {
 void WriteCatalogue(const std::vector<DoubleStarRecord>& pairs) {
   std::ofstream out("doubles.dat", std::ios::binary | std::ios::trunc);
   auto put = [&](const DoubleStarRecord& r) {
-    auto bytes = r.Bytes();
+    auto bytes = Bytes(r);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   };
   DoubleStarRecord header;
@@ -146,7 +146,7 @@ void BM_FilterAndOrderRealCatalogue(benchmark::State& state) {
   }
   std::vector<DoubleStarRecord> catalogue;
   for (std::size_t at = DoubleStarRecord::kSize; at + DoubleStarRecord::kSize <= bytes.size(); at += DoubleStarRecord::kSize) {
-    catalogue.push_back(DoubleStarRecord::Decode(bytes.data() + at));
+    catalogue.push_back(Decode<DoubleStarRecord>(bytes.data() + at));
   }
   OpenLimits(static_cast<int>(state.range(0)), state.range(1) != 0);
   std::vector<DoubleStarRecord> matches;

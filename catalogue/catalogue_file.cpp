@@ -25,7 +25,7 @@ DoubleStarRecord ReadCatalogueRecord(std::int64_t n) {
 
 DoubleStarRecord ReadNextCatalogueRecord() {
   catalogueFile.Read(catalogueRecordBuffer.data());
-  return DoubleStarRecord::Decode(catalogueRecordBuffer.data());
+  return Decode<DoubleStarRecord>(catalogueRecordBuffer.data());
 }
 
 void CloseCatalogue() { catalogueFile.Close(); }

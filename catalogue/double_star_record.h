@@ -2,12 +2,12 @@
 // Record 0 of the file is the header; only its HD field is used and holds the pair count.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "records/real6.h"
+#include "records/record_layout.h"
 
 namespace vorna {
 
@@ -36,11 +36,26 @@ struct DoubleStarRecord {
   std::uint8_t test = 0;       // kTestFlagSet when set
   std::uint16_t minAperture = 0;  // millimetres
 
-  static DoubleStarRecord Decode(const std::uint8_t* bytes);
-  // Unused character bytes of the string fields are written as 0.
-  void Encode(std::uint8_t* bytes) const;
-  std::array<std::uint8_t, kSize> Bytes() const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Text(&DoubleStarRecord::constellation, 3);
+    f.Text(&DoubleStarRecord::name, 4);
+    f.Field(&DoubleStarRecord::hd);
+    f.Field(&DoubleStarRecord::raHours);
+    f.Field(&DoubleStarRecord::raMinutes);
+    f.Field(&DoubleStarRecord::decDegrees);
+    f.Field(&DoubleStarRecord::decMinutes);
+    f.Field(&DoubleStarRecord::mag1);
+    f.Field(&DoubleStarRecord::mag2);
+    f.Field(&DoubleStarRecord::separation);
+    f.Field(&DoubleStarRecord::positionAngle);
+    f.Field(&DoubleStarRecord::colourful);
+    f.Field(&DoubleStarRecord::multiple);
+    f.Field(&DoubleStarRecord::test);
+    f.Field(&DoubleStarRecord::minAperture);
+  }
 };
+static_assert(LayoutSize<DoubleStarRecord>() == DoubleStarRecord::kSize);
 
 // RA hours + RA minutes / 60.
 double RightAscensionHours(const DoubleStarRecord& record);

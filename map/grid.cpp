@@ -12,14 +12,12 @@
 #include "map/projection.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
 namespace {
 
-constexpr std::int32_t kFullCircle = 36000000;
-constexpr std::int32_t kPole = 9000000;
-constexpr double kUnitsPerDegree = 100000.0;
 constexpr int kRaSpacing = 150;        // tenths of a degree
 constexpr int kRectDecSpacing = 150;
 constexpr int kPolarDecSpacing = 100;
@@ -39,7 +37,7 @@ int PoleColumn() { return static_cast<int>(RoundHalfAway(ScreenW() / 2.0)); }
 
 // The coordinate in whole tenths of a degree, its remainder for the spacing (sign of v).
 int Remainder(std::int32_t coordinate, int spacing) {
-  int v = coordinate / 10000;
+  int v = coordinate / (sky::kUnitsPerDegree / 10);
   return v - (v / spacing) * spacing;
 }
 
@@ -170,7 +168,7 @@ void DrawPoleCap(std::int64_t poleRow, std::int64_t edge, int seedStep, std::int
   }
   SetColor(kBlue);
   PoleCircle(poleRow, radius);
-  for (std::int32_t ra : {0, 9000000, 18000000, 27000000}) {
+  for (std::int32_t ra : {0, sky::kQuarterCircle, sky::kHalfCircle, 3 * sky::kQuarterCircle}) {
     std::int64_t x = 0, y = 0;
     SkyToScreen(ra, crossDec, x, y);
     GridLine(PoleColumn(), poleRow, x, y);
@@ -180,7 +178,7 @@ void DrawPoleCap(std::int64_t poleRow, std::int64_t edge, int seedStep, std::int
 void DrawNorthPolarGrid() {
   const int w = ScreenW(), h = ScreenH(), pc = PoleColumn();
   const double halfW = w / 2.0;
-  const double p = h / 2.0 - (kPole - mapView.centreDec) / kUnitsPerDegree * mapView.scale;
+  const double p = h / 2.0 - sky::UnitsToDegrees(sky::kPole - mapView.centreDec) * mapView.scale;
   const std::int64_t poleY = PoleRow(p);
   const double pole = static_cast<double>(poleY);
 
@@ -210,14 +208,14 @@ void DrawNorthPolarGrid() {
   Walk(n7, 0, 0, 1, 0, w + 1, [&](int x, int) { GridLine(pc, poleY, x, 0); });
 
   std::int64_t ex = 0, e = 0;
-  SkyToScreen(mapView.centreRa, 8500000, ex, e);
-  if (e > 0) DrawPoleCap(poleY, e, -1, 8500000);
+  SkyToScreen(mapView.centreRa, sky::Degrees(85), ex, e);
+  if (e > 0) DrawPoleCap(poleY, e, -1, sky::Degrees(85));
 }
 
 void DrawSouthPolarGrid() {
   const int w = ScreenW(), h = ScreenH(), pc = PoleColumn();
   const double halfW = w / 2.0;
-  const double q = h / 2.0 + (mapView.centreDec + kPole) / kUnitsPerDegree * mapView.scale;
+  const double q = h / 2.0 + sky::UnitsToDegrees(mapView.centreDec + sky::kPole) * mapView.scale;
   const std::int64_t poleS = PoleRow(q);
   const double belowScreen = static_cast<double>(h - poleS);
 
@@ -246,9 +244,9 @@ void DrawSouthPolarGrid() {
   Walk(s7, 0, h, 1, 0, w + 1, [&](int x, int) { GridLine(pc, poleS, x, h); });
 
   std::int64_t ex = 0, e = 0;
-  SkyToScreen(mapView.centreRa, -8500000, ex, e);
+  SkyToScreen(mapView.centreRa, -sky::Degrees(85), ex, e);
   // The radii stop one degree inside the rim.
-  if (e < h) DrawPoleCap(poleS, e, +1, -8600000);
+  if (e < h) DrawPoleCap(poleS, e, +1, -sky::Degrees(86));
 }
 
 }  // namespace
@@ -257,7 +255,7 @@ void DrawGrid() {
   SetColor(kBlue);
   // Shifted by a full circle while drawing, so that every right ascension the polar
   // inverse projection returns stays positive.
-  mapView.centreRa += kFullCircle;
+  mapView.centreRa += sky::kFullCircle;
   if (InEquatorialBand(mapView.centreDec)) {
     DrawRectangularGrid();
   } else if (mapView.centreDec > 0) {
@@ -265,7 +263,7 @@ void DrawGrid() {
   } else {
     DrawSouthPolarGrid();
   }
-  mapView.centreRa -= kFullCircle;
+  mapView.centreRa -= sky::kFullCircle;
 }
 
 }  // namespace vorna

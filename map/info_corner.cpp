@@ -7,6 +7,7 @@
 #include "platform/colours.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -21,13 +22,15 @@ std::string InfoCornerText() {
   std::string text = "Max mag=";
   text += FormatFixed(mapView.limitMag / 100.0, 2);
   text += " RA: ";
-  text += FormatInt(ra / 1500000);
+  constexpr std::int32_t kHour = sky::kUnitsPerHour;
+  constexpr std::int32_t kDegree = sky::kUnitsPerDegree;
+  text += FormatInt(ra / kHour);
   text += "h ";
-  text += FormatInt(ra % 1500000 / 25000);
+  text += FormatInt(ra % kHour / (kHour / 60));
   text += "m DEC: ";
-  text += FormatInt(dec / 100000);
+  text += FormatInt(dec / kDegree);
   text += "° "_cp;
-  text += FormatInt(static_cast<std::int64_t>(dec % 100000) * 60 / 100000);
+  text += FormatInt(static_cast<std::int64_t>(dec % kDegree) * 60 / kDegree);
   text += "` ";
   return text;
 }

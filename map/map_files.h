@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "records/position_angle.h"
+#include "records/record_layout.h"
 
 namespace vorna {
 
@@ -19,9 +20,15 @@ struct ConstellationLineRecord {
   static constexpr std::size_t kSize = 16;
   std::int32_t ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;  // 1/100,000 degree
 
-  static ConstellationLineRecord Decode(const std::uint8_t* bytes);
-  void Encode(std::uint8_t* bytes) const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&ConstellationLineRecord::ra1);
+    f.Field(&ConstellationLineRecord::dec1);
+    f.Field(&ConstellationLineRecord::ra2);
+    f.Field(&ConstellationLineRecord::dec2);
+  }
 };
+static_assert(LayoutSize<ConstellationLineRecord>() == ConstellationLineRecord::kSize);
 
 // One deep-sky object, 67 bytes. The map reads position, number, kind and size; the
 // other bytes belong to the data file (the generator keeps the magnitude, the minor
@@ -36,9 +43,19 @@ struct DeepSkyRecord {
   std::int16_t size = 0;                     // larger dimension, tenths of an arc-minute
   std::array<std::uint8_t, 51> reserved16{};  // offset 16
 
-  static DeepSkyRecord Decode(const std::uint8_t* bytes);
-  void Encode(std::uint8_t* bytes) const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&DeepSkyRecord::ra);
+    f.Field(&DeepSkyRecord::dec);
+    f.Field(&DeepSkyRecord::reserved8);
+    f.Field(&DeepSkyRecord::number);
+    f.Field(&DeepSkyRecord::kind);
+    f.Field(&DeepSkyRecord::reserved12);
+    f.Field(&DeepSkyRecord::size);
+    f.Field(&DeepSkyRecord::reserved16);
+  }
 };
+static_assert(LayoutSize<DeepSkyRecord>() == DeepSkyRecord::kSize);
 
 // The value of a set flag of the map's pair file.
 inline constexpr std::uint8_t kMapFlagSet = 1;
@@ -55,8 +72,18 @@ struct MapDoubleRecord {
   std::uint8_t multiple = 0;             // kMapFlagSet = yes
   std::uint8_t test = 0;                 // kMapFlagSet = yes
 
-  static MapDoubleRecord Decode(const std::uint8_t* bytes);
-  void Encode(std::uint8_t* bytes) const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&MapDoubleRecord::hd);
+    f.Field(&MapDoubleRecord::name);
+    f.Field(&MapDoubleRecord::magnitudeDifference);
+    f.Field(&MapDoubleRecord::separation);
+    f.Field(&MapDoubleRecord::positionAngle);
+    f.Field(&MapDoubleRecord::colourful);
+    f.Field(&MapDoubleRecord::multiple);
+    f.Field(&MapDoubleRecord::test);
+  }
 };
+static_assert(LayoutSize<MapDoubleRecord>() == MapDoubleRecord::kSize);
 
 }  // namespace vorna

@@ -16,6 +16,7 @@
 #include "platform/colours.h"
 #include "platform/graphics.h"
 #include "platform/record_file.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -34,7 +35,7 @@ bool FindPickedPair() {
   bool found = false;
   while (!found && !file.Eof()) {
     file.Read(bytes.data());
-    pickedPair = MapDoubleRecord::Decode(bytes.data());
+    pickedPair = Decode<MapDoubleRecord>(bytes.data());
     found = pickedPair.hd == pickedStar.hd;
   }
   if (!found) {
@@ -77,8 +78,7 @@ void PickStarAt(std::int16_t x, std::int16_t y) {
 
   std::int32_t ra = 0, dec = 0;
   ScreenToSky(x, y, ra, dec);
-  if (ra > 36000000) ra -= 36000000;
-  if (ra < 0) ra += 36000000;
+  ra = static_cast<std::int32_t>(sky::WrapRaOnce(ra));
 
   // The plain sum of the coordinate differences, with no cos(Dec) and no wrap at RA 0;
   // the first of equally near stars stays.

@@ -6,16 +6,15 @@
 #include <numbers>
 
 #include "map/map_view.h"
+#include "records/sky_units.h"
 
 namespace vorna {
 
 namespace {
 
-constexpr double kFullCircle = 36000000.0;
-constexpr double kPole = 9000000.0;
-constexpr double kUnitsPerDegree = 100000.0;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-constexpr double kUnitsPerRadian = 18000000.0 / std::numbers::pi;
+// The projection works in reals throughout.
+constexpr double kFullCircle = sky::kFullCircle;
+constexpr double kPole = sky::kPole;
 
 // Round half away from zero into a whole number of type T, held at T's limits: a
 // position far beyond them keeps its side instead of wrapping around. A NaN, which only
@@ -33,8 +32,6 @@ T RoundSaturated(double value) {
   return static_cast<T>(rounded);
 }
 
-constexpr std::int64_t kHalfCircleUnits = 18000000;
-
 std::int32_t SaturatedInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
@@ -44,14 +41,14 @@ double CentreX() { return mapView.screenMaxX / 2.0; }
 double CentreY() { return mapView.screenMaxY / 2.0; }
 
 // Row of the north pole in the north branch.
-double NorthPoleRow() { return CentreY() - (kPole - mapView.centreDec) / kUnitsPerDegree * mapView.scale; }
+double NorthPoleRow() { return CentreY() - sky::UnitsToDegrees(kPole - mapView.centreDec) * mapView.scale; }
 // poleY' of the south branch; the south pole itself lies at H - poleY'.
 double SouthPoleRowFromBottom() {
-  return CentreY() - (mapView.centreDec + kPole) / kUnitsPerDegree * mapView.scale;
+  return CentreY() - sky::UnitsToDegrees(mapView.centreDec + kPole) * mapView.scale;
 }
 
 std::int64_t RectangularX(double ra) {
-  return RoundSaturated<std::int64_t>(CentreX() - (ra - mapView.centreRa) / kUnitsPerDegree * mapView.scale);
+  return RoundSaturated<std::int64_t>(CentreX() - sky::UnitsToDegrees(ra - mapView.centreRa) * mapView.scale);
 }
 
 // Turns (x - cx) over a denominator into the angle from the central meridian. On the
@@ -65,7 +62,7 @@ double MeridianAngle(double dx, double dy) {
 
 }  // namespace
 
-bool InEquatorialBand(std::int32_t dec) { return dec > -4000000 && dec < 4000000; }
+bool InEquatorialBand(std::int32_t dec) { return dec > -sky::Degrees(40) && dec < sky::Degrees(40); }
 
 void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) {
   const double cx = CentreX();
@@ -75,10 +72,10 @@ void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_
 
   if (InEquatorialBand(mapView.centreDec)) {
     x = RectangularX(ra);
-    y = RoundSaturated<std::int64_t>(cy - (static_cast<double>(dec) - mapView.centreDec) / kUnitsPerDegree * scale);
+    y = RoundSaturated<std::int64_t>(cy - sky::UnitsToDegrees(static_cast<double>(dec) - mapView.centreDec) * scale);
     // Near RA 0 the view shows both ends of the circle: bring a point from the far end
     // over to the side of the view where it belongs.
-    const std::int32_t widthUnits = static_cast<std::int32_t>(mapView.screenMaxX) * 100000;
+    const std::int32_t widthUnits = static_cast<std::int32_t>(mapView.screenMaxX) * sky::kUnitsPerDegree;
     const double halfWidth = widthUnits / 2.0 / scale;
     if (centreRa - halfWidth < 0.0) {
       if (ra > centreRa + halfWidth) x = RectangularX(static_cast<double>(ra) - kFullCircle);
@@ -88,13 +85,13 @@ void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_
     return;
   }
 
-  const double angle = (centreRa - ra) / kUnitsPerDegree * kRadiansPerDegree;
+  const double angle = sky::UnitsToRadians(centreRa - ra);
   if (dec > 0) {
-    const double r = (kPole - dec) / kUnitsPerDegree;
+    const double r = sky::UnitsToDegrees(kPole - dec);
     x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
     y = RoundSaturated<std::int64_t>(NorthPoleRow() + r * std::cos(angle) * scale);
   } else {
-    const double r = (dec + kPole) / kUnitsPerDegree;
+    const double r = sky::UnitsToDegrees(dec + kPole);
     x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
     // Rounded before the subtraction from H: the centre itself lands on row 239.
     const std::int64_t fromBottom = RoundSaturated<std::int64_t>(SouthPoleRowFromBottom() + r * std::cos(angle) * scale);
@@ -115,14 +112,10 @@ void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t&
 
   if (InEquatorialBand(centreDec)) {
     newRa = RoundSaturated<std::int32_t>(
-        (centreRa * scale + mapView.screenMaxX * 50000.0 - x * kUnitsPerDegree) / scale);
+        (centreRa * scale + sky::DegreesToUnits(mapView.screenMaxX / 2.0) - sky::DegreesToUnits(x)) / scale);
     newDec = RoundSaturated<std::int32_t>(
-        (centreDec * scale + mapView.screenMaxY * 50000.0 - y * kUnitsPerDegree) / scale);
-    if (newRa > 36000000) {
-      newRa -= 36000000;
-    } else if (newRa < 0) {
-      newRa += 36000000;
-    }
+        (centreDec * scale + sky::DegreesToUnits(mapView.screenMaxY / 2.0) - sky::DegreesToUnits(y)) / scale);
+    newRa = static_cast<std::int32_t>(sky::WrapRaOnce(newRa));
   } else {
     // The polar branch follows the centre's hemisphere. RA is left as it comes, up to a
     // half circle outside 0..36,000,000.
@@ -132,17 +125,17 @@ void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t&
     const double angle = MeridianAngle(dx, dy);
     // Beyond the pole (dy < 0) the arctangent gives the meridian on the near side of the
     // pole: the point's own lies half a circle round, towards its side of the screen.
-    const std::int64_t turn = dy < 0.0 ? (dx < 0.0 ? kHalfCircleUnits : -kHalfCircleUnits) : 0;
-    newRa = SaturatedInt32(static_cast<std::int64_t>(centreRa) - RoundSaturated<std::int32_t>(angle * kUnitsPerRadian) +
-                           turn);
+    const std::int64_t turn = dy < 0.0 ? (dx < 0.0 ? sky::kHalfCircle : -sky::kHalfCircle) : 0;
+    newRa = SaturatedInt32(static_cast<std::int64_t>(centreRa) -
+                           RoundSaturated<std::int32_t>(sky::RadiansToUnits(angle)) + turn);
     // Beyond the pole the quotient is the negative distance: the declination folds back.
-    const double distance = dx * kUnitsPerDegree / (std::sin(angle) * scale);
+    const double distance = sky::DegreesToUnits(dx) / (std::sin(angle) * scale);
     if (north) {
       newDec = RoundSaturated<std::int32_t>(kPole - distance);
-      if (newDec > 9000000) newDec = 18000000 - newDec;
+      if (newDec > sky::kPole) newDec = sky::kHalfCircle - newDec;
     } else {
       newDec = RoundSaturated<std::int32_t>(distance - kPole);
-      if (newDec < -9000000) newDec = -18000000 - newDec;
+      if (newDec < -sky::kPole) newDec = -sky::kHalfCircle - newDec;
     }
   }
   ra = newRa;

@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "records/sky_units.h"
 #include "scope/telescope_view.h"
 #include "ui/program_state.h"
 
@@ -24,25 +25,19 @@ namespace vorna {
 
 namespace {
 
-constexpr std::int64_t kFullCircle = 36000000;
-constexpr std::int64_t kPole = 9000000;
 
 // Keeps the centre's RA within 0..36,000,000 (36,000,000 itself stays). A step wider
 // than a full circle, possible once the map is zoomed far out, is reduced further so the
 // centre never leaves that range.
 void WrapCentreRa(std::int64_t ra) {
-  if (ra > kFullCircle) ra -= kFullCircle;
-  if (ra < 0) ra += kFullCircle;
-  if (ra < 0 || ra > kFullCircle) {
-    ra %= kFullCircle;
-    if (ra < 0) ra += kFullCircle;
-  }
+  ra = sky::WrapRaOnce(ra);
+  if (ra < 0 || ra > sky::kFullCircle) ra = sky::ReduceRa(ra);
   mapView.centreRa = static_cast<std::int32_t>(ra);
 }
 
 void ClampCentreDec(std::int64_t dec) {
-  if (dec > kPole) dec = kPole;
-  if (dec < -kPole) dec = -kPole;
+  if (dec > sky::kPole) dec = sky::kPole;
+  if (dec < -sky::kPole) dec = -sky::kPole;
   mapView.centreDec = static_cast<std::int32_t>(dec);
 }
 
@@ -146,7 +141,7 @@ void HandleMouse() {
 }  // namespace
 
 std::int32_t ArrowStep() {
-  const double step = std::round(mapView.screenMaxX / 4.0 / mapView.scale * 100000.0);
+  const double step = std::round(sky::DegreesToUnits(mapView.screenMaxX / 4.0 / mapView.scale));
   // Zoomed out beyond all reason the step is held at the largest RA a centre can hold.
   if (!(step < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) {
     return std::numeric_limits<std::int32_t>::max();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/record_layout.h"
+
 namespace vorna {
 
 struct StarZoneRecord {
@@ -21,15 +23,23 @@ struct StarZoneRecord {
   std::int32_t hd = 0;
   std::uint8_t doubleFlag = 0;  // non-zero: one of the catalogue's pairs
 
-  static StarZoneRecord Decode(const std::uint8_t* bytes);
-  // The magnitude field of a stored record, without decoding the rest.
-  static std::int16_t MagnitudeOf(const std::uint8_t* bytes);
-  void Encode(std::uint8_t* bytes) const;
-  std::array<std::uint8_t, kSize> Bytes() const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&StarZoneRecord::ra);
+    f.Field(&StarZoneRecord::dec);
+    f.Field(&StarZoneRecord::magnitude);
+    f.Field(&StarZoneRecord::reserved);
+    f.Field(&StarZoneRecord::flamsteed);
+    f.Field(&StarZoneRecord::bayer);
+    f.Field(&StarZoneRecord::constellation);
+    f.Field(&StarZoneRecord::hd);
+    f.Field(&StarZoneRecord::doubleFlag);
+  }
 
   // The designation begins with a byte from 'A' (65) to 'z' (122).
   bool HasBayerLetter() const;
 };
+static_assert(LayoutSize<StarZoneRecord>() == StarZoneRecord::kSize);
 
 inline constexpr int kZoneCount = 50;
 

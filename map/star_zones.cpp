@@ -12,6 +12,7 @@
 #include "map/record_scan.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
+#include "records/sky_units.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -90,8 +91,8 @@ bool ZoneInView(int zone) {
   const int w = mapView.screenMaxX;
   const int h = mapView.screenMaxY;
   const ZoneBounds b = ZoneBoundsOf(zone);
-  const std::int32_t raLo = b.raLo * 100000, raHi = b.raHi * 100000;
-  const std::int32_t decLo = b.decLo * 100000, decHi = b.decHi * 100000;
+  const std::int32_t raLo = sky::Degrees(b.raLo), raHi = sky::Degrees(b.raHi);
+  const std::int32_t decLo = sky::Degrees(b.decLo), decHi = sky::Degrees(b.decHi);
   auto inside = [&](std::int32_t ra, std::int32_t dec) { return raLo < ra && ra < raHi && decLo < dec && dec < decHi; };
 
   for (std::int32_t ra : {raLo, raHi}) {
@@ -121,9 +122,9 @@ void DrawStarZones() {
     const std::uint8_t* skipped = nullptr;
     while (const std::uint8_t* bytes = file.NextBytes()) {
       skipped = bytes;
-      if (StarZoneRecord::MagnitudeOf(bytes) >= mapView.limitMag) continue;
+      if (StoredField<&StarZoneRecord::magnitude>(bytes) >= mapView.limitMag) continue;
       skipped = nullptr;
-      zoneRecordBuffer = StarZoneRecord::Decode(bytes);
+      DecodeInto(bytes, zoneRecordBuffer);
       std::int64_t x = 0, y = 0;
       SkyToScreen(zoneRecordBuffer.ra, zoneRecordBuffer.dec, x, y);
       // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
@@ -134,7 +135,7 @@ void DrawStarZones() {
       }
       DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), zoneRecordBuffer);
     }
-    if (skipped != nullptr) zoneRecordBuffer = StarZoneRecord::Decode(skipped);
+    if (skipped != nullptr) DecodeInto(skipped, zoneRecordBuffer);
     file.Close();
   }
 }

@@ -46,6 +46,26 @@ int WriteErrorCode(int err) {
   return (err == EACCES || err == EPERM || err == EROFS || err == EBADF) ? kErrorAccessDenied : kErrorWriteFailed;
 }
 
+off_t ByteOffset(std::int64_t record, std::size_t recordSize) {
+  return static_cast<off_t>(record * static_cast<std::int64_t>(recordSize));
+}
+
+// Reads or writes `size` bytes at `offset` with pread or pwrite, going on after a partial
+// or interrupted call. Returns how many bytes moved: fewer at the end of the file or when
+// a call fails, whose errno is then in `error`.
+template <typename Call, typename Byte>
+std::size_t Transfer(Call call, int fd, Byte* data, std::size_t size, off_t offset, int& error) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = call(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
 // A file that nobody may write counts as read-only, as the DOS read-only attribute did,
 // even for a user (root) whom the system would let write it.
 bool MarkedReadOnly(const std::string& path) {
@@ -111,8 +131,7 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
   fd_ = fd;
   position_ = 0;
   readOnly_ = access == FileAccess::kRead;
-  ahead_.clear();
-  aheadFirst_ = 0;
+  DropReadAhead();
   if (readOnly_) {
     struct stat st;
     if (fstat(fd_, &st) != 0) RunTimeError(kErrorReadPastEnd, "size " + path_);
@@ -123,72 +142,49 @@ void RecordFile::Open(const std::string& path, FileAccess access) {
 void RecordFile::Seek(std::int64_t record) {
   if (fd_ < 0 || record < 0) RunTimeError(fd_ < 0 ? kErrorFileNotOpen : kErrorNegativeSeek, "seek " + path_);
   position_ = record;
+  // A record read ahead already comes from there; any other is read afresh.
+  if (record >= aheadFirst_ && record < aheadFirst_ + aheadCount_) {
+    next_ = ahead_.get() + static_cast<std::size_t>(record - aheadFirst_) * recordSize_;
+  } else {
+    next_ = end_;
+  }
 }
 
 void RecordFile::Read(void* record) {
-  if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "read " + path_);
-  if (readOnly_) {
-    const auto held = static_cast<std::int64_t>(ahead_.size() / recordSize_);
-    if (position_ < aheadFirst_ || position_ >= aheadFirst_ + held) {
-      constexpr std::size_t kAheadBytes = 16384;
-      ahead_.resize(std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_);
-      const std::int64_t first = position_;
-      const std::int64_t got = ReadBlock(ahead_.data(), static_cast<std::int64_t>(ahead_.size() / recordSize_));
-      if (got == 0) {
-        ahead_.clear();
-        RunTimeError(kErrorReadPastEnd, "read " + path_);
-      }
-      position_ = first;
-      aheadFirst_ = first;
-      ahead_.resize(static_cast<std::size_t>(got) * recordSize_);
-    }
-    std::memcpy(record, ahead_.data() + static_cast<std::size_t>(position_ - aheadFirst_) * recordSize_, recordSize_);
-    ++position_;
-    return;
-  }
-  auto* out = static_cast<char*>(record);
-  std::size_t done = 0;
-  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
-  while (done < recordSize_) {
-    ssize_t n = ::pread(fd_, out + done, recordSize_ - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
-    done += static_cast<std::size_t>(n);
-  }
-  ++position_;
+  const std::uint8_t* stored = NextRecord();
+  if (stored == nullptr) RunTimeError(kErrorReadPastEnd, "read " + path_);
+  std::memcpy(record, stored, recordSize_);
 }
 
-std::int64_t RecordFile::ReadBlock(void* records, std::int64_t count) {
+bool RecordFile::ReadAhead() {
   if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "read " + path_);
-  if (count <= 0) return 0;
-  auto* out = static_cast<char*>(records);
-  const std::size_t wanted = static_cast<std::size_t>(count) * recordSize_;
-  std::size_t done = 0;
-  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
-  while (done < wanted) {
-    ssize_t n = ::pread(fd_, out + done, wanted - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  constexpr std::size_t kAheadBytes = 16384;
+  const std::size_t room = std::max<std::size_t>(1, kAheadBytes / recordSize_) * recordSize_;
+  if (ahead_ == nullptr) ahead_.reset(new std::uint8_t[room]);
+  int error = 0;
+  const std::size_t done = Transfer(::pread, fd_, ahead_.get(), room, ByteOffset(position_, recordSize_), error);
+  if (error != 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
   const std::size_t whole = done / recordSize_;
   if (whole == 0 && done > 0) RunTimeError(kErrorReadPastEnd, "read " + path_);
-  position_ += static_cast<std::int64_t>(whole);
-  return static_cast<std::int64_t>(whole);
+  aheadFirst_ = position_;
+  aheadCount_ = static_cast<std::int64_t>(whole);
+  next_ = ahead_.get();
+  end_ = next_ + whole * recordSize_;
+  return whole > 0;
+}
+
+void RecordFile::DropReadAhead() {
+  aheadCount_ = 0;
+  next_ = end_ = nullptr;
 }
 
 void RecordFile::Write(const void* record) {
   if (fd_ < 0) RunTimeError(kErrorFileNotOpen, "write " + path_);
-  const auto* in = static_cast<const char*>(record);
-  std::size_t done = 0;
-  off_t offset = static_cast<off_t>(position_ * static_cast<std::int64_t>(recordSize_));
-  while (done < recordSize_) {
-    ssize_t n = ::pwrite(fd_, in + done, recordSize_ - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) RunTimeError(n < 0 ? WriteErrorCode(errno) : kErrorWriteFailed, "write " + path_);
-    done += static_cast<std::size_t>(n);
-  }
+  DropReadAhead();  // what was read ahead may be what this overwrites
+  int error = 0;
+  const std::size_t done = Transfer(::pwrite, fd_, static_cast<const std::uint8_t*>(record), recordSize_,
+                                    ByteOffset(position_, recordSize_), error);
+  if (done < recordSize_) RunTimeError(error != 0 ? WriteErrorCode(error) : kErrorWriteFailed, "write " + path_);
   ++position_;
 }
 
@@ -208,6 +204,7 @@ bool RecordFile::Eof() {
 }
 
 void RecordFile::Close() {
+  DropReadAhead();
   if (fd_ < 0) return;
   if (::close(fd_) != 0) {
     fd_ = -1;

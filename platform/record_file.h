@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vorna {
 
@@ -41,10 +41,17 @@ class RecordFile {
   // Reads one whole record at the current position and moves on; a short or missing
   // record is error 100.
   void Read(void* record);
-  // Reads up to `count` whole records from the current position into `records` and moves
-  // on past them; returns how many, 0 at the end. A short last record is error 100 once
-  // it is the next to be read, as Read reports it.
-  std::int64_t ReadBlock(void* records, std::int64_t count);
+  // The record at the current position as stored, and moves on; null at the end of the
+  // file, and a short last record is error 100 once it is the next to be read, as Read
+  // reports it. The bytes stay valid until a later read reads the next block, so the
+  // last record's bytes are still there once the end is reached.
+  const std::uint8_t* NextRecord() {
+    if (next_ == end_ && !ReadAhead()) return nullptr;
+    const std::uint8_t* record = next_;
+    next_ += recordSize_;
+    ++position_;
+    return record;
+  }
   void Write(const void* record);
   // True when the position is at or past the end of the file; a trailing partial record
   // still counts as data, so that reading it is error 100.
@@ -53,9 +60,12 @@ class RecordFile {
   void Close();
 
  private:
-  // A file opened for reading is read ahead a block of records at a time, and its size
-  // is taken once when it opens: a scan of many small records then costs a system call
-  // per block instead of two per record.
+  // Records are read a block at a time from the current position on, and a file opened
+  // for reading has its size taken once when it opens: a scan of many small records then
+  // costs a system call per block instead of two per record. False at the end of the
+  // file.
+  bool ReadAhead();
+  void DropReadAhead();
   std::int64_t FileSize(std::string_view operation);
   std::size_t recordSize_;
   int fd_ = -1;
@@ -63,8 +73,12 @@ class RecordFile {
   std::string path_;
   bool readOnly_ = false;
   std::int64_t readOnlySize_ = 0;
-  std::vector<char> ahead_;       // whole records from record aheadFirst_ on
-  std::int64_t aheadFirst_ = 0;
+  std::unique_ptr<std::uint8_t[]> ahead_;  // room for a block of whole records
+  std::int64_t aheadFirst_ = 0;            // the record number of its first one
+  std::int64_t aheadCount_ = 0;            // how many it holds
+  // While next_ differs from end_, next_ is the record at position_ among those.
+  const std::uint8_t* next_ = nullptr;
+  const std::uint8_t* end_ = nullptr;
 };
 
 // Removes the temporary file of a text file being written, if any. Safe in a signal

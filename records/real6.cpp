@@ -76,10 +76,4 @@ void Real6::Encode(std::uint8_t* bytes) const {
   if (p.negative) bytes[5] |= 0x80;
 }
 
-std::array<std::uint8_t, Real6::kSize> Real6::Bytes() const {
-  std::array<std::uint8_t, kSize> bytes{};
-  Encode(bytes.data());
-  return bytes;
-}
-
 }  // namespace vorna

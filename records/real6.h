@@ -3,7 +3,7 @@
 // value = (-1)^s * (1 + m / 2^39) * 2^(e - 129).
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vorna {
@@ -23,7 +23,6 @@ class Real6 {
 
   static Real6 Decode(const std::uint8_t* bytes);
   void Encode(std::uint8_t* bytes) const;
-  std::array<std::uint8_t, kSize> Bytes() const;
 
  private:
   double value_ = 0.0;

@@ -11,6 +11,7 @@
 
 namespace vorna {
 
+// As initialised here, the open limits a run's first search starts from.
 struct SearchCriteria {
   std::uint16_t siteLatDeg = 0, siteLatMin = 0, siteLatSec = 0;
   std::uint8_t siteNorth = 1;

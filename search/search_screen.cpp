@@ -1,7 +1,5 @@
 #include "search/search_screen.h"
 
-#include <array>
-
 #include "platform/cp852.h"
 #include "platform/record_file.h"
 #include "platform/text_screen.h"
@@ -21,9 +19,10 @@ bool searchFirstUse = true;
 namespace {
 
 // The first use in a run: the site and aperture of the settings, the clock's date and
-// time with summer time as the zone has it then, and open limits.
+// time with summer time as the zone has it then, and the criteria's own open limits.
 void FillDefaults(const ObserverSettings& s) {
   SearchCriteria& c = searchCriteria;
+  c = SearchCriteria{};
   ReadClockIntoCriteria(c);
   c.siteLatDeg = s.latDegrees;
   c.siteLatMin = s.latMinutes;
@@ -34,16 +33,6 @@ void FillDefaults(const ObserverSettings& s) {
   c.siteLonSec = s.lonSeconds;
   c.siteEast = s.lonEast;
   c.aperture = s.aperture;
-  c.maxMag1 = 6.0;
-  c.maxMag2 = 8.0;
-  c.maxSeparation = 60;
-  c.constellation = 0;
-  c.sortKey = 1;
-  c.visibleNow = 0;
-  c.wantColourful = 0;
-  c.wantMultiple = 0;
-  c.wantTest = 0;
-  c.showPositionAngle = 1;
 }
 
 void ShowNoMatchMessage() {
@@ -60,12 +49,7 @@ void ShowNoMatchMessage() {
 }  // namespace
 
 void RunSearchScreen() {
-  RecordFile settingsFile(ObserverSettings::kSize);
-  settingsFile.Open(kSettingsFileName, FileAccess::kRead);
-  settingsFile.Seek(0);
-  std::array<std::uint8_t, ObserverSettings::kSize> bytes{};
-  settingsFile.Read(bytes.data());
-  observerSettings = ObserverSettings::Decode(bytes.data());
+  SettingsFile settingsFile(FileAccess::kRead);
   if (searchFirstUse) FillDefaults(observerSettings);
 
   bool search = RunSearchForm();

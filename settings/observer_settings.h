@@ -2,9 +2,11 @@
 // file. Nothing after them is read or written.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/record_file.h"
+#include "records/record_layout.h"
 
 namespace vorna {
 
@@ -18,12 +20,35 @@ struct ObserverSettings {
   std::uint8_t lonEast = 1;  // non-zero: east
   std::uint16_t aperture = 0;  // millimetres
 
-  static ObserverSettings Decode(const std::uint8_t* bytes);
-  void Encode(std::uint8_t* bytes) const;
-  std::array<std::uint8_t, kSize> Bytes() const;
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&ObserverSettings::latDegrees);
+    f.Field(&ObserverSettings::latMinutes);
+    f.Field(&ObserverSettings::latSeconds);
+    f.Field(&ObserverSettings::latNorth);
+    f.Field(&ObserverSettings::lonDegrees);
+    f.Field(&ObserverSettings::lonMinutes);
+    f.Field(&ObserverSettings::lonSeconds);
+    f.Field(&ObserverSettings::lonEast);
+    f.Field(&ObserverSettings::aperture);
+  }
 };
+static_assert(LayoutSize<ObserverSettings>() == ObserverSettings::kSize);
 
 // The program-wide copy, filled from the file by the settings screen and the search.
 extern ObserverSettings observerSettings;
+
+// The settings file, open while a screen works with its record.
+class SettingsFile {
+ public:
+  // Opens the file and reads its record into observerSettings.
+  explicit SettingsFile(FileAccess access);
+  // Writes observerSettings back as the file's record.
+  void Store();
+  void Close() { file_.Close(); }
+
+ private:
+  RecordFile file_{ObserverSettings::kSize};
+};
 
 }  // namespace vorna

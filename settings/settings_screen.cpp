@@ -126,12 +126,7 @@ void EditSelectedLine() {
 }  // namespace
 
 void EditSettings() {
-  RecordFile settingsFile(ObserverSettings::kSize);
-  settingsFile.Open(kSettingsFileName, FileAccess::kReadWrite);
-  std::uint8_t record[ObserverSettings::kSize];
-  settingsFile.Seek(0);
-  settingsFile.Read(record);
-  observerSettings = ObserverSettings::Decode(record);
+  SettingsFile settingsFile(FileAccess::kReadWrite);
   selectedLine = 1;
 
   DrawSettings();
@@ -150,9 +145,7 @@ void EditSettings() {
     DrawSettings();
   }
 
-  observerSettings.Encode(record);
-  settingsFile.Seek(0);
-  settingsFile.Write(record);
+  settingsFile.Store();
   settingsFile.Close();
   returnToMenu = true;
 }

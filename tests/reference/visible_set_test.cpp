@@ -142,7 +142,7 @@ TEST_F(VisibleSet, EqualsTheTrueSkyAwayFromTheTenDegreeLine) {
     RunSearch();
     // The search's matches by their record bytes (a pair may appear more than once).
     std::map<std::array<std::uint8_t, DoubleStarRecord::kSize>, int> found;
-    for (const DoubleStarRecord& r : matchList.entries) ++found[r.Bytes()];
+    for (const DoubleStarRecord& r : matchList.entries) ++found[Bytes(r)];
 
     const SkyReference sky(c.utc, Signed(c.latitude), Signed(c.longitude));
     const PreparedVisibility model =
@@ -154,7 +154,7 @@ TEST_F(VisibleSet, EqualsTheTrueSkyAwayFromTheTenDegreeLine) {
       const double modelAltitude =
           std::asin(std::clamp(SineOfAltitude(r, model), -1.0, 1.0)) * 180.0 / std::numbers::pi;
       largestError = std::max(largestError, std::fabs(modelAltitude - altitude));
-      int& left = found[r.Bytes()];
+      int& left = found[Bytes(r)];
       const bool kept = left > 0;
       if (kept) --left;
       if (std::fabs(altitude - kLine) <= kMargin) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "records/record_layout.h"
+
 namespace vorna::testing {
 
 // The records one after another, as the program's files hold them; false when the file
@@ -13,9 +15,8 @@ namespace vorna::testing {
 template <typename Record>
 bool WriteRecords(const std::string& path, const std::vector<Record>& records) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  std::vector<std::uint8_t> bytes(Record::kSize);
   for (const Record& record : records) {
-    record.Encode(bytes.data());
+    const auto bytes = Bytes(record);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   out.close();

@@ -12,6 +12,7 @@
 #include "map/map_files.h"
 #include "map/star_zone_record.h"
 #include "platform/record_file.h"
+#include "records/sky_units.h"
 #include "search/search_criteria.h"
 #include "settings/observer_settings.h"
 #include "tools/datagen/catalogue_builder.h"
@@ -104,13 +105,18 @@ std::vector<Record> ReadRecords(const std::string& path) {
   std::array<std::uint8_t, Record::kSize> buffer{};
   while (!file.Eof()) {
     file.Read(buffer.data());
-    records.push_back(Record::Decode(buffer.data()));
+    records.push_back(Decode<Record>(buffer.data()));
   }
   file.Close();
   return records;
 }
 
 std::string Text(const char* chars, std::size_t n) { return std::string(chars, n); }
+
+// A position as the map's files may hold it: RA 0 <= ra < a full circle, Dec pole to pole.
+bool OnTheSky(std::int32_t ra, std::int32_t dec) {
+  return ra >= 0 && ra < sky::kFullCircle && dec >= -sky::kPole && dec <= sky::kPole;
+}
 
 std::string PairLabel(const DoubleStarRecord& r) { return r.constellation + " " + r.name + " (HD " + std::to_string(r.hd) + ")"; }
 
@@ -381,11 +387,11 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   if (lines.size() < 600) c.Fail("too few segments for 88 figures");
   for (const ConstellationLineRecord& l : lines) {
     for (auto [ra, dec] : {std::pair{l.ra1, l.dec1}, std::pair{l.ra2, l.dec2}}) {
-      if (ra < 0 || ra >= 36'000'000 || dec < -9'000'000 || dec > 9'000'000) c.Fail("segment end out of range");
+      if (!OnTheSky(ra, dec)) c.Fail("segment end out of range");
     }
-    double dra = std::fabs(l.ra1 - l.ra2) / 1e5;
-    dra = std::min(dra, 360 - dra) * std::cos((l.dec1 + l.dec2) / 2e5 * 3.14159265358979 / 180);
-    if (std::hypot(dra, (l.dec1 - l.dec2) / 1e5) > 60) c.Fail("segment longer than 60 deg");
+    double dra = sky::UnitsToDegrees(std::fabs(l.ra1 - l.ra2));
+    dra = std::min(dra, 360 - dra) * std::cos(sky::UnitsToRadians((l.dec1 + l.dec2) / 2.0));
+    if (std::hypot(dra, sky::UnitsToDegrees(l.dec1 - l.dec2)) > 60) c.Fail("segment longer than 60 deg");
   }
   c.Done();
 
@@ -395,7 +401,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
     if (d.number < 1 || d.number > 110 || !numbers.insert(d.number).second) c.Fail("M" + std::to_string(d.number) + " out of place");
     if (d.kind < 1 || d.kind > 5) c.Fail("M" + std::to_string(d.number) + ": kind " + std::to_string(d.kind));
     if (d.size < 0) c.Fail("M" + std::to_string(d.number) + ": size " + std::to_string(d.size));
-    if (d.ra < 0 || d.ra >= 36'000'000 || d.dec < -9'000'000 || d.dec > 9'000'000) c.Fail("M" + std::to_string(d.number) + ": position");
+    if (!OnTheSky(d.ra, d.dec)) c.Fail("M" + std::to_string(d.number) + ": position");
     // The bytes the map does not read: magnitude, smaller dimension, description.
     std::int16_t magnitude = DeepSkyMagnitude(d);
     if ((magnitude < 0 || magnitude > 1500) && magnitude != kUnknownDeepSkyMagnitude)

@@ -13,9 +13,8 @@ namespace {
 
 template <typename Record>
 void Append(std::string& bytes, const Record& record) {
-  std::array<std::uint8_t, Record::kSize> buffer{};
-  record.Encode(buffer.data());
-  bytes.append(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+  const auto stored = Bytes(record);
+  bytes.append(reinterpret_cast<const char*>(stored.data()), stored.size());
 }
 
 }  // namespace

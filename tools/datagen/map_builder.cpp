@@ -14,6 +14,9 @@
 namespace vorna::datagen {
 namespace {
 
+// The description fills the deep-sky record's last reserved bytes after its length byte.
+constexpr std::size_t kDescriptionCapacity = std::tuple_size_v<decltype(DeepSkyRecord::reserved16)> - 1;
+
 struct ZoneStar {
   int zone;
   int hip;
@@ -167,7 +170,7 @@ std::vector<DeepSkyRecord> BuildDeepSky(const Sources& sources) {
     PutLittleEndian(r.reserved12.data(), static_cast<std::int16_t>(RoundHalfAway(m.minorSize * 10)));
     std::string description = m.designation;
     if (!m.alias.empty()) description += (description.empty() ? "" : " ") + m.alias;
-    PutLengthPrefixed(r.reserved16.data(), 50, Utf8ToCp852(description));
+    PutLengthPrefixed(r.reserved16.data(), kDescriptionCapacity, Utf8ToCp852(description));
     out.push_back(r);
   }
   return out;
@@ -177,7 +180,9 @@ std::vector<DeepSkyRecord> BuildDeepSky(const Sources& sources) {
 
 std::int16_t DeepSkyMagnitude(const DeepSkyRecord& record) { return GetLittleEndian<std::int16_t>(record.reserved8.data()); }
 std::int16_t DeepSkyMinorSize(const DeepSkyRecord& record) { return GetLittleEndian<std::int16_t>(record.reserved12.data()); }
-std::string DeepSkyDescription(const DeepSkyRecord& record) { return GetLengthPrefixed(record.reserved16.data(), 50); }
+std::string DeepSkyDescription(const DeepSkyRecord& record) {
+  return GetLengthPrefixed(record.reserved16.data(), kDescriptionCapacity);
+}
 
 MapData BuildMap(const Sources& sources, const Catalogue& catalogue) {
   MapData map;

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "map/star_zone_record.h"
+#include "records/sky_units.h"
 
 namespace vorna::datagen {
 namespace {
-
-constexpr std::int32_t kFullCircle = 36'000'000;
 
 // Longitude difference brought into [-180, 180).
 double Wrap180(double degrees) {
@@ -20,21 +19,20 @@ double Wrap180(double degrees) {
 }  // namespace
 
 std::int32_t RaUnits(double raDegrees) {
-  auto units = static_cast<std::int64_t>(std::llround(raDegrees * 100000.0));
-  units %= kFullCircle;
-  if (units < 0) units += kFullCircle;
-  return static_cast<std::int32_t>(units);
+  return static_cast<std::int32_t>(sky::ReduceRa(std::llround(sky::DegreesToUnits(raDegrees))));
 }
 
-std::int32_t DecUnits(double decDegrees) { return static_cast<std::int32_t>(std::llround(decDegrees * 100000.0)); }
+std::int32_t DecUnits(double decDegrees) {
+  return static_cast<std::int32_t>(std::llround(sky::DegreesToUnits(decDegrees)));
+}
 
 int ZoneOf(std::int32_t ra, std::int32_t dec) {
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     ZoneBounds b = ZoneBoundsOf(zone);
-    std::int32_t raLo = b.raLo * 100000, raHi = b.raHi * 100000;
-    std::int32_t decLo = b.decLo * 100000, decHi = b.decHi * 100000;
+    std::int32_t raLo = sky::Degrees(b.raLo), raHi = sky::Degrees(b.raHi);
+    std::int32_t decLo = sky::Degrees(b.decLo), decHi = sky::Degrees(b.decHi);
     bool inRa = ra >= raLo && ra < raHi;
-    bool inDec = (dec >= decLo && dec < decHi) || (decHi == 9'000'000 && dec == decHi);
+    bool inDec = (dec >= decLo && dec < decHi) || (decHi == sky::kPole && dec == decHi);
     if (inRa && inDec) return zone;
   }
   return 0;
@@ -42,7 +40,8 @@ int ZoneOf(std::int32_t ra, std::int32_t dec) {
 
 bool ZoneHolds(int zone, std::int32_t ra, std::int32_t dec) {
   ZoneBounds b = ZoneBoundsOf(zone);
-  return ra >= b.raLo * 100000 && ra <= b.raHi * 100000 && dec >= b.decLo * 100000 && dec <= b.decHi * 100000;
+  return ra >= sky::Degrees(b.raLo) && ra <= sky::Degrees(b.raHi) && dec >= sky::Degrees(b.decLo) &&
+         dec <= sky::Degrees(b.decHi);
 }
 
 ConstellationFinder::ConstellationFinder(std::vector<ConstellationBoundary> boundaries) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "records/real6.h"
+#include "records/record_layout.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vorna::datagen {
@@ -126,7 +127,7 @@ TEST_F(DataCheckTest, EachSpoilingIsCaughtByItsCheck) {
       {"gamma Vir at its 2000 separation",
        [](const fs::path& f) {
          std::string d = ReadBytes(f / "doubles.dat");
-         std::array<std::uint8_t, 6> sep = Real6(1.5).Bytes();
+         std::array<std::uint8_t, 6> sep = Bytes(Real6(1.5));
          std::copy(sep.begin(), sep.end(), d.begin() + static_cast<std::ptrdiff_t>(RecordOf(d, "VIR", "gam") + 29));
          WriteBytes(f / "doubles.dat", d);
        },
@@ -134,7 +135,7 @@ TEST_F(DataCheckTest, EachSpoilingIsCaughtByItsCheck) {
       {"a primary's magnitude a magnitude off its map star's",
        [](const fs::path& f) {
          std::string d = ReadBytes(f / "doubles.dat");
-         std::array<std::uint8_t, 6> mag = Real6(5.0).Bytes();  // 61 Cyg A is 5.20, its B 32" away
+         std::array<std::uint8_t, 6> mag = Bytes(Real6(5.0));  // 61 Cyg A is 5.20, its B 32" away
          std::copy(mag.begin(), mag.end(), d.begin() + static_cast<std::ptrdiff_t>(RecordOf(d, "CYG", "61") + 17));
          WriteBytes(f / "doubles.dat", d);
        },

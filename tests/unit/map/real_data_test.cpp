@@ -33,7 +33,7 @@ TEST_F(RealDataTest, EveryCataloguePairIsFoundOnTheMapAndHasItsPairRecord) {
   std::array<std::uint8_t, MapDoubleRecord::kSize> bytes{};
   while (!doubles.Eof()) {
     doubles.Read(bytes.data());
-    mapPairs.insert(MapDoubleRecord::Decode(bytes.data()).hd);
+    mapPairs.insert(Decode<MapDoubleRecord>(bytes.data()).hd);
   }
   doubles.Close();
 

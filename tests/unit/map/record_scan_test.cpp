@@ -35,7 +35,7 @@ TEST(RecordScan, ReadsEveryRecordInFileOrderAcrossBlocks) {
   n = 0;
   while (const std::uint8_t* bytes = raw.NextBytes()) {
     ASSERT_EQ(GetLittleEndian<std::int16_t>(bytes + 8), n % 700);
-    ASSERT_EQ(StarZoneRecord::Decode(bytes).hd, 1000 + n);
+    ASSERT_EQ(Decode<StarZoneRecord>(bytes).hd, 1000 + n);
     ++n;
   }
   EXPECT_EQ(n, 1300);

@@ -68,6 +68,14 @@ TEST(RunTimeErrorDeathTest, FailuresGiveTheirDosNumbers) {
          file.Read(record);
        },
        100, "read " + dir + "/ten.dat"},
+      {[&] {
+         RecordFile file(4);
+         file.Open(dir + "/ten.dat");
+         file.Read(record);  // the next record is read ahead with it
+         file.Close();
+         file.Read(record);
+       },
+       103, "read " + dir + "/ten.dat"},
       {[&] { RecordFile(4).Open(dir + "/fifo"); }, 5, "open " + dir + "/fifo"},
       {[&] { RecordFile(4).Open(dir + "/fifo", FileAccess::kReadWrite); }, 5, "open " + dir + "/fifo"},
       {[&] { RecordFile(4).Open("/dev/zero"); }, 5, "open /dev/zero"},

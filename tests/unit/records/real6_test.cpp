@@ -1,4 +1,5 @@
 #include "records/real6.h"
+#include "records/record_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@
 namespace vorna {
 namespace {
 
-using Bytes = std::array<std::uint8_t, 6>;
+using Stored = std::array<std::uint8_t, 6>;
 
 TEST(Real6, EncodesKnownValues) {
   struct Case {
     double value;
-    Bytes bytes;
+    Stored bytes;
   };
   const Case cases[] = {
       {10.0, {0x84, 0, 0, 0, 0, 0x20}},
@@ -26,13 +27,13 @@ TEST(Real6, EncodesKnownValues) {
       {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Real6(c.value).Bytes(), c.bytes) << c.value;
+    EXPECT_EQ(Bytes(Real6(c.value)), c.bytes) << c.value;
     EXPECT_EQ(static_cast<double>(Real6::Decode(c.bytes.data())), c.value) << c.value;
   }
 }
 
 TEST(Real6, ZeroExponentIsZeroWhateverTheMantissa) {
-  Bytes bytes = {0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
+  Stored bytes = {0, 0xFF, 0x12, 0x34, 0x56, 0xFF};
   EXPECT_EQ(static_cast<double>(Real6::Decode(bytes.data())), 0.0);
 }
 
@@ -40,20 +41,20 @@ TEST(Real6, EveryOneDecimalValueRoundTripsAndPrintsBack) {
   for (int tenths = 0; tenths <= 9999; ++tenths) {
     double value = tenths / 10.0;
     Real6 stored(value);
-    Real6 back = Real6::Decode(stored.Bytes().data());
+    Real6 back = Real6::Decode(Bytes(stored).data());
     EXPECT_EQ(static_cast<double>(back), static_cast<double>(stored));
     EXPECT_NEAR(static_cast<double>(back), value, value * 1e-12);  // 39-bit mantissa
     EXPECT_EQ(FormatFixed(back, 1), FormatFixed(value, 1));
     Real6 negative(-value);
-    EXPECT_EQ(static_cast<double>(Real6::Decode(negative.Bytes().data())), -static_cast<double>(stored));
+    EXPECT_EQ(static_cast<double>(Real6::Decode(Bytes(negative).data())), -static_cast<double>(stored));
   }
 }
 
 // A value just below a power of two rounds up to it: the mantissa's carry goes into the
 // exponent.
 TEST(Real6, RoundingCarriesIntoTheExponent) {
-  EXPECT_EQ(Real6(std::nextafter(2.0, 0.0)).Bytes(), (Bytes{0x82, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Real6(-std::nextafter(0.5, 0.0)).Bytes(), (Bytes{0x80, 0, 0, 0, 0, 0x80}));
+  EXPECT_EQ(Bytes(Real6(std::nextafter(2.0, 0.0))), (Stored{0x82, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(Real6(-std::nextafter(0.5, 0.0))), (Stored{0x80, 0, 0, 0, 0, 0x80}));
   EXPECT_EQ(static_cast<double>(Real6(std::nextafter(Real6::kMax, 0.0))), Real6::kMax);
 }
 

@@ -201,7 +201,7 @@ TEST(OrderMatches, MatchesTheSelectionSortOnRandomListsWithManyTies) {
       OrderMatchesBySelection(classic, key);
       ASSERT_EQ(fast.size(), classic.size());
       for (std::size_t i = 0; i < fast.size(); ++i) {
-        ASSERT_EQ(fast[i].Bytes(), classic[i].Bytes()) << "round " << round << " key " << key << " entry " << i;
+        ASSERT_EQ(Bytes(fast[i]), Bytes(classic[i])) << "round " << round << " key " << key << " entry " << i;
       }
     }
   }
