@@ -158,7 +158,7 @@ class TerminalBackend : public Backend {
     InstallSignalHandlers();
     TakeTerminal();
     TerminalTraits traits;
-    traits.answers = AskTerminal();
+    traits.answers = AskTerminal(type != "linux");
     traits.iterm2Images = ChafaKnowsIterm2Images();
     traits.type = type;
     const char* choice = std::getenv("VORNA_TERMINAL_PICTURE");
@@ -202,8 +202,9 @@ class TerminalBackend : public Backend {
  private:
   // Asks the terminal what it can show and waits for the answer that ends the answers
   // (or a moment, for a terminal that answers nothing). Keys typed meanwhile are kept.
-  TerminalAnswers AskTerminal() {
-    WriteAll(kTerminalQuestions, sizeof kTerminalQuestions - 1);
+  TerminalAnswers AskTerminal(bool askKitty) {
+    if (askKitty) WriteAll(kKittyQuestion, sizeof kKittyQuestion - 1);
+    WriteAll(kSizeAndAttributeQuestions, sizeof kSizeAndAttributeQuestions - 1);
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     while (!decoder_.answers.deviceAttributes) {

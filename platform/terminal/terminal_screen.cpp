@@ -7,6 +7,12 @@
 #include "platform/screen_picture.h"
 
 namespace vorna {
+namespace {
+
+// A namespace-scope constant: clang's compiler stops on the literal inside a function.
+constexpr std::string_view kTooSmall = "Powiększ okno terminala do co najmniej 80 x 25 znaków (teraz "_cp;
+
+}  // namespace
 
 void TerminalScreen::Resize(const TerminalSize& size) {
   size_ = size;
@@ -15,8 +21,7 @@ void TerminalScreen::Resize(const TerminalSize& size) {
 }
 
 std::string TerminalScreen::TooSmallMessage(const TerminalSize& size) {
-  std::string message(
-      "Powiększ okno terminala do co najmniej 80 x 25 znaków (teraz "_cp);
+  std::string message(kTooSmall);
   message += std::to_string(size.columns) + " x " + std::to_string(size.rows) + ")";
   return message;
 }
