@@ -11,7 +11,8 @@ endforeach()
 # What the front end sends, replayed into a terminal model by vorna-termreplay and
 # compared with the headless snapshots of the same screen cases (the case's own expected
 # files are compared as well): the menu, a list page, the search form, a map and the
-# telescope view, at the text screen's size and at twice it, as dots and as sixel images.
+# telescope view, at the text screen's size and at twice it, as Braille dots, half blocks
+# and sixel images.
 set(replayed_cases menu/main-menu catalogue/rows-and-export search/form-first-use map/drawing scope/from-map)
 foreach(case_name IN LISTS replayed_cases)
   foreach(size 80x25 160x50)
@@ -23,13 +24,17 @@ foreach(case_name IN LISTS replayed_cases)
                      $<TARGET_FILE:vorna-pngdiff>)
   endforeach()
 endforeach()
+# The graphics screens as sixel images in cells of 10 x 20 pixels, and as the half blocks
+# of the linux console.
 foreach(case_name map/drawing scope/from-map)
-  add_test(NAME terminal-replay/${case_name}/sixel
-           COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=160x50x10x20 VORNA_TERMINAL_PICTURE=sixel
-                   bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
-                   $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
-                   ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
-                   $<TARGET_FILE:vorna-pngdiff>)
+  foreach(picture sixel blocks)
+    add_test(NAME terminal-replay/${case_name}/${picture}
+             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=160x50x10x20 VORNA_TERMINAL_PICTURE=${picture}
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
+                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
+                     ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
+                     $<TARGET_FILE:vorna-pngdiff>)
+  endforeach()
 endforeach()
 
 # Cases of the terminal's own: what the terminal shows (NAME.cells, its characters and

@@ -42,10 +42,16 @@ void TerminalScreen::Update(const DisplayState& display, const TerminalMouse& mo
   writer_.Update(grid_, out);
 
   if (ShowsImage(display.mode) && size_.Fits()) {
+    // A new revision may hold the very pixels already shown (the pointer drawn again
+    // where it was): the image is sent only when its pixels differ.
     if (changed || !imageShown_) {
-      out += "\x1b[" + std::to_string(plan_.top + 1) + ";" + std::to_string(plan_.left + 1) + "H";
-      AppendImage(kind_.image, ScaledPicture(display, plan_), plan_, out);
-      imageShown_ = true;
+      std::vector<std::uint8_t> picture = ScaledPicture(display, plan_);
+      if (!imageShown_ || picture != imageSent_) {
+        out += "\x1b[" + std::to_string(plan_.top + 1) + ";" + std::to_string(plan_.left + 1) + "H";
+        AppendImage(kind_.image, picture, plan_, out);
+        imageSent_ = std::move(picture);
+        imageShown_ = true;
+      }
     }
   } else if (imageShown_) {
     // A kitty image lies above the cells until it is deleted; sixel pixels are written

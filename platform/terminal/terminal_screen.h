@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/terminal/cell_writer.h"
@@ -64,6 +65,7 @@ class TerminalScreen {
   int pointerColumn_ = 0, pointerRow_ = 0;
   bool pointerReported_ = false;
   bool imageShown_ = false;
+  std::vector<std::uint8_t> imageSent_;  // the pixels of the image shown
 };
 
 }  // namespace vorna

@@ -115,6 +115,47 @@ TEST(TerminalScreen, PointerOnlyAfterTheFirstReport) {
   EXPECT_EQ(terminal.Unread(), 0);
 }
 
+// An image is sent when the picture's pixels change, not on every new revision of the
+// same pixels; leaving the graphics screen writes the cells the image covered.
+TEST(TerminalScreen, ImagesSentOnlyWhenThePixelsChange) {
+  DisplayState display;
+  display.mode = DisplayMode::kGraphics;
+  TerminalScreen screen(PictureKind{ImageProtocol::kSixel, DotStyle::kBraille});
+  screen.Resize(TerminalSize{100, 30, 8, 16});  // 800 x 464 pixels of room: the picture at 1:1
+  auto update = [&] {
+    std::string bytes;
+    screen.Update(display, TerminalMouse{}, bytes);
+    return bytes;
+  };
+  auto sendsImage = [](const std::string& bytes) { return bytes.find("\x1bP0;1;0q") != std::string::npos; };
+  EXPECT_TRUE(sendsImage(update()));
+  ++display.revision;
+  EXPECT_FALSE(sendsImage(update()));
+  display.Pixel(10, 10) = kYellow;
+  ++display.revision;
+  VtModel terminal(100, 30);
+  terminal.SetCellPixels(8, 16);
+  const std::string changed = update();
+  EXPECT_TRUE(sendsImage(changed));
+  terminal.Feed(changed);
+  ASSERT_EQ(terminal.Images().size(), 1u);
+  // 29 rows above the last hold 464 pixels: the picture shrinks to 618 x 464 (4:3) in
+  // 78 cells, in the middle; the lone pixel stays, at the place it is scaled to.
+  const VtImage& image = terminal.Images().back();
+  EXPECT_EQ(image.column, (100 - 78) / 2);
+  EXPECT_EQ(image.row, 0);
+  EXPECT_EQ(image.width, 78 * 8);
+  const std::uint32_t shown = image.pixels[static_cast<std::size_t>(10 * image.width + 10)];
+  for (int shift : {0, 8, 16}) {  // sixel colours are in percent
+    EXPECT_NEAR(static_cast<int>(shown >> shift & 0xFF), static_cast<int>(kVgaPalette[kYellow] >> shift & 0xFF), 2);
+  }
+
+  display = LetteredScreen();
+  ++display.revision;
+  terminal.Feed(update());
+  EXPECT_EQ(RowText(terminal, 2).substr(10, 3), "CDE");
+}
+
 // The picture from the terminal's answers, chafa's database and the user's choice.
 TEST(TerminalScreen, PictureFromWhatTheTerminalSays) {
   struct Case {
