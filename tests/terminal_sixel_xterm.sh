@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A real sixel terminal: Debian's xterm as a VT340 (-ti vt340) under Xvfb, with cells of
-# 10 x 20 pixels in 80 x 26 cells, runs `vorna --terminal` and opens the map of a small
+# 10 x 20 pixels in 130 x 50 cells, runs `vorna --terminal` and opens the map of a small
 # fixture. The program must find that the terminal shows sixel images and draw the map as
-# one: the part of a screenshot where the image stands must show the headless snapshot of
-# the same steps, pixel by pixel (colours within 2 %, as sixel colours are given in
-# percent).
+# one within xterm's image limit: the part of a screenshot where the image stands must
+# show the headless snapshot of the same steps, pixel by pixel (colours within 2 %, as
+# sixel colours are given in percent).
 #   terminal_sixel_xterm.sh VORNA HEADLESS FIXTURE_TOOL FIXTURE
 set -u
 vorna=$1
@@ -34,16 +34,16 @@ printf 'key Enter\nkey Down\nkey Down\nkey Enter\nsnap map\n' >"$work/steps"
 [ -s "$work/snaps/map.png" ] || fail "the headless run made no snapshot"
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 # The pointer away from the terminal, so that the program's mouse stays where it starts.
-xdotool mousemove 1000 700
+xdotool mousemove 1590 1190
 
-(cd "$work/run" && exec xterm -ti vt340 -fn 10x20 -geometry 80x26+0+0 -b 0 -bw 0 \
+(cd "$work/run" && exec xterm -ti vt340 -fn 10x20 -geometry 130x50+0+0 -b 0 -bw 0 \
   -e env TERM=xterm-256color "$vorna" --terminal) >"$work/xterm.log" 2>&1 &
 xterm_pid=$!
 window=
@@ -60,13 +60,13 @@ xdotool key Return
 sleep 0.5
 xdotool key Down Down Return
 
-# The image: 640 x 480 pixels (a whole factor of 1 fits 800 x 500), in the middle of the
-# rows above the last, at cell 9 of row 1.
+# The image: 640 x 480 pixels (xterm shows no image beyond 1000 x 1000), 64 x 24 cells in
+# the middle of the 49 rows above the last: from cell 34 of row 13.
 convert "$work/snaps/map.png" -type TrueColor "$work/expected.png"
 for _ in $(seq 50); do
   sleep 0.2
   import -window "$window" "$work/shot.png" 2>/dev/null || continue
-  convert "$work/shot.png" -crop 640x480+80+0 +repage -type TrueColor "$work/image.png"
+  convert "$work/shot.png" -crop 640x480+330+240 +repage -type TrueColor "$work/image.png"
   differing=$(compare -metric AE -fuzz 2% "$work/image.png" "$work/expected.png" null: 2>&1)
   [ "$differing" = 0 ] && exit 0
 done

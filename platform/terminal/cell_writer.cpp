@@ -12,16 +12,19 @@ void CellWriter::Update(const CellGrid& grid, std::string& out) {
     for (int column = 0; column < grid.columns; ++column) {
       const TerminalCell& cell = grid.At(column, row);
       if (known && shown_.At(column, row) == cell) continue;
-      if (cell.image) continue;
+      // A cell an image covers is left to the image, once it is blank: a terminal that
+      // does not draw the image (beyond its limits) shows no stale text there.
+      if (cell.image && known && shown_.At(column, row).image) continue;
+      const TerminalCell written = cell.image ? TerminalCell{} : cell;
       if (row != nextRow || column != nextColumn) {
         out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
       }
-      if (cell.textColour != textColour || cell.background != background) {
-        AppendColours(out, cell.textColour, cell.background);
-        textColour = cell.textColour;
-        background = cell.background;
+      if (written.textColour != textColour || written.background != background) {
+        AppendColours(out, written.textColour, written.background);
+        textColour = written.textColour;
+        background = written.background;
       }
-      AppendUtf8(out, cell.character);
+      AppendUtf8(out, written.character);
       nextRow = row;
       nextColumn = column + 1;
     }

@@ -1,6 +1,6 @@
 // Brings a terminal from what it shows to a new grid of cells, writing only the cells
-// that differ: cursor moves, colours, characters as UTF-8. Cells an image covers are
-// left alone.
+// that differ: cursor moves, colours, characters as UTF-8. A cell an image covers is
+// blanked when it comes under the image and left alone after that.
 #pragma once
 
 #include <string>

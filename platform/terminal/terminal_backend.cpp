@@ -136,6 +136,8 @@ TerminalSize MeasureTerminal(const TerminalAnswers& answers) {
   TerminalSize size;
   size.cellWidth = answers.cellWidth;
   size.cellHeight = answers.cellHeight;
+  size.imageWidthLimit = answers.sixelWidthLimit;
+  size.imageHeightLimit = answers.sixelHeightLimit;
   winsize measured{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &measured) == 0 && measured.ws_col > 0 && measured.ws_row > 0) {
     size.columns = measured.ws_col;

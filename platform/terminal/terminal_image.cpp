@@ -12,8 +12,13 @@ namespace vorna {
 ImagePlan PlanImage(const TerminalSize& size) {
   ImagePlan plan;
   if (size.cellWidth <= 0 || size.cellHeight <= 0 || size.columns < 1 || size.rows < 2) return plan;
-  const std::int64_t roomWidth = std::int64_t{size.columns} * size.cellWidth;
-  const std::int64_t roomHeight = std::int64_t{size.rows - 1} * size.cellHeight;
+  // The whole cells of the terminal (above its last row) that lie within its image limit.
+  std::int64_t roomWidth = std::int64_t{size.columns} * size.cellWidth;
+  std::int64_t roomHeight = std::int64_t{size.rows - 1} * size.cellHeight;
+  if (size.imageWidthLimit > 0) roomWidth = std::min<std::int64_t>(roomWidth, size.imageWidthLimit / size.cellWidth * size.cellWidth);
+  if (size.imageHeightLimit > 0) {
+    roomHeight = std::min<std::int64_t>(roomHeight, size.imageHeightLimit / size.cellHeight * size.cellHeight);
+  }
   const std::int64_t factor = std::min(roomWidth / kGraphicsWidth, roomHeight / kGraphicsHeight);
   if (factor >= 1) {
     plan.shownWidth = static_cast<int>(factor * kGraphicsWidth);

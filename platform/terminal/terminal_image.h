@@ -28,7 +28,8 @@ struct ImagePlan {
 };
 
 // The image's place in a terminal whose cell size is known, in the terminal's middle and
-// above its last row (an image that reached the last row would scroll the terminal).
+// above its last row (an image that reached the last row would scroll the terminal),
+// within the terminal's image limit.
 // No plan (columns 0) when the terminal's cell size is not known.
 ImagePlan PlanImage(const TerminalSize& size);
 // The part of the terminal the screen's 640 x 480 pixels cover.

@@ -156,6 +156,13 @@ void TerminalInputDecoder::DecodeAnswer(std::string_view parameters, char letter
     for (int attribute : Numbers(parameters.substr(1))) {
       if (attribute == 4) answers.sixel = true;
     }
+  } else if (letter == 'S' && parameters.starts_with('?')) {
+    // XTSMGRAPHICS: "? 2 ; 0 ; width ; height", the sixel geometry read with success.
+    const std::vector<int> numbers = Numbers(parameters.substr(1));
+    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0) {
+      answers.sixelWidthLimit = numbers[2];
+      answers.sixelHeightLimit = numbers[3];
+    }
   } else if (letter == 't') {
     const std::vector<int> numbers = Numbers(parameters);
     if (numbers.size() == 3 && numbers[0] == 6 && numbers[1] > 0 && numbers[2] > 0 && numbers[1] < 1000 &&
@@ -194,7 +201,7 @@ std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::
   char letter = rest[final];
   if (!parameters.empty() && parameters[0] == '<') {
     if (letter == 'M' || letter == 'm') DecodeMouse(parameters.substr(1), letter == 'm');
-  } else if (letter == 'c' || letter == 't') {
+  } else if (letter == 'c' || letter == 't' || letter == 'S') {
     DecodeAnswer(parameters, letter);
   } else if (letter == '~') {
     if (std::uint8_t code = ScanCodeOfTilde(Numbers(parameters)[0])) Extended(keys, code);

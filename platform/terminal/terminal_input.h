@@ -40,6 +40,7 @@ struct TerminalAnswers {
   bool sixel = false;             // among them attribute 4, sixel graphics
   bool kittyGraphics = false;     // the kitty graphics protocol answered OK
   int cellWidth = 0, cellHeight = 0;  // a cell's pixels (XTWINOPS 16), 0 when not told
+  int sixelWidthLimit = 0, sixelHeightLimit = 0;  // the largest sixel image (XTSMGRAPHICS)
 };
 
 class TerminalInputDecoder {

@@ -18,6 +18,10 @@ struct TerminalSize {
   // One cell's pixels, 0 when the terminal does not say.
   int cellWidth = 0;
   int cellHeight = 0;
+  // The largest image it shows, in pixels, 0 when it does not say (xterm shows no sixel
+  // image beyond its limit at all).
+  int imageWidthLimit = 0;
+  int imageHeightLimit = 0;
 
   // Smaller terminals show only a message asking for more room.
   bool Fits() const { return columns >= kTextColumns && rows >= kTextRows; }

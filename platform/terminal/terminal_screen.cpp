@@ -16,7 +16,12 @@ constexpr std::string_view kTooSmall = "Powiększ okno terminala do co najmniej 
 
 void TerminalScreen::Resize(const TerminalSize& size) {
   size_ = size;
-  plan_ = kind_.image == ImageProtocol::kNone ? ImagePlan{} : PlanImage(size);
+  TerminalSize room = size;
+  if (kind_.image == ImageProtocol::kSixel) {
+    if (room.imageWidthLimit <= 0) room.imageWidthLimit = kAssumedSixelLimit;
+    if (room.imageHeightLimit <= 0) room.imageHeightLimit = kAssumedSixelLimit;
+  }
+  plan_ = kind_.image == ImageProtocol::kNone ? ImagePlan{} : PlanImage(room);
   repaint_ = true;
 }
 

@@ -27,6 +27,10 @@ struct PictureKind {
   DotStyle dots = DotStyle::kBraille;
 };
 
+// The largest sixel image taken to show where the terminal does not say: xterm's default
+// (it answers no question for it unless allowed to, and shows no larger image at all).
+inline constexpr int kAssumedSixelLimit = 1000;
+
 class TerminalScreen {
  public:
   explicit TerminalScreen(PictureKind kind = {}) : kind_(kind) {}
@@ -35,6 +39,8 @@ class TerminalScreen {
   // (taken back after Ctrl-Z): everything is written again at the next update.
   void Resize(const TerminalSize& size);
   const TerminalSize& Size() const { return size_; }
+  // Where the graphics screen's image stands; no plan (columns 0) for dots.
+  const ImagePlan& Plan() const { return plan_; }
 
   // Appends to `out` what brings the terminal to show `display` with the pointer where
   // `mouse` last was; nothing when nothing it shows has changed since the last update.

@@ -232,7 +232,7 @@ void ReplayBackend::CheckImage(const std::string& name) {
     Fail(name, "the PNG cannot be read: " + error);
     return;
   }
-  const ImagePlan plan = PlanImage(options_.size);
+  const ImagePlan& plan = screen_.Plan();
   if (terminal_.Images().empty()) {
     Fail(name, "no sixel image was sent");
     return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace vorna {
@@ -113,6 +114,17 @@ TEST(TerminalInput, AnswersAreTakenInNotTyped) {
     EXPECT_EQ(decoder.answers.cellWidth, c.cellWidth) << what;
     EXPECT_EQ(decoder.answers.cellHeight, c.cellHeight) << what;
     EXPECT_EQ(Codes(keys.begin(), keys.end()), c.codes) << what;
+  }
+  // The largest sixel image (XTSMGRAPHICS), read with success or not.
+  for (const auto& [bytes, width, height] : {std::tuple{"\x1b[?2;0;1000;1000S", 1000, 1000},
+                                             std::tuple{"\x1b[?2;3;0S", 0, 0}, std::tuple{"\x1b[?1;0;256S", 0, 0}}) {
+    TerminalInputDecoder decoder;
+    std::deque<std::uint8_t> keys;
+    decoder.Feed(bytes);
+    decoder.Decode(keys, true);
+    EXPECT_EQ(decoder.answers.sixelWidthLimit, width) << bytes;
+    EXPECT_EQ(decoder.answers.sixelHeightLimit, height) << bytes;
+    EXPECT_TRUE(keys.empty()) << bytes;
   }
 }
 

@@ -156,6 +156,43 @@ TEST(TerminalScreen, ImagesSentOnlyWhenThePixelsChange) {
   EXPECT_EQ(RowText(terminal, 2).substr(10, 3), "CDE");
 }
 
+// The image's size and place: enlarged by the largest whole factor the terminal's room
+// (above its last row, within its image limit) takes, reduced to 4:3 where none does,
+// padded to whole cells, in the middle; none without the cells' pixel size. A sixel
+// terminal that states no limit gets xterm's.
+TEST(TerminalScreen, ImagesPlannedInTheRoomThereIs) {
+  struct Case {
+    TerminalSize size;
+    ImageProtocol protocol;
+    ImagePlan plan;
+  };
+  const Case cases[] = {
+      {{160, 50, 10, 20}, ImageProtocol::kKitty, {16, 0, 128, 48, 1280, 960, 1280, 960}},
+      {{160, 50, 10, 20}, ImageProtocol::kSixel, {48, 12, 64, 24, 640, 480, 640, 480}},
+      {{160, 50, 10, 20, 1280, 960}, ImageProtocol::kSixel, {16, 0, 128, 48, 1280, 960, 1280, 960}},
+      {{160, 50, 10, 20, 1279, 2000}, ImageProtocol::kSixel, {48, 12, 64, 24, 640, 480, 640, 480}},
+      {{80, 25, 8, 16}, ImageProtocol::kKitty, {8, 0, 64, 24, 512, 384, 512, 384}},
+      {{81, 26, 10, 20}, ImageProtocol::kKitty, {8, 0, 64, 24, 640, 480, 640, 480}},
+      {{80, 25, 0, 0}, ImageProtocol::kSixel, {}},
+      {{300, 100, 9, 18}, ImageProtocol::kKitty, {43, 9, 214, 80, 1926, 1440, 1920, 1440}},
+  };
+  for (const Case& c : cases) {
+    TerminalScreen screen(PictureKind{c.protocol, DotStyle::kBraille});
+    screen.Resize(c.size);
+    const ImagePlan& plan = screen.Plan();
+    const std::string what = std::to_string(c.size.columns) + "x" + std::to_string(c.size.rows) + " cells of " +
+                             std::to_string(c.size.cellWidth) + "x" + std::to_string(c.size.cellHeight);
+    EXPECT_EQ(plan.left, c.plan.left) << what;
+    EXPECT_EQ(plan.top, c.plan.top) << what;
+    EXPECT_EQ(plan.columns, c.plan.columns) << what;
+    EXPECT_EQ(plan.rows, c.plan.rows) << what;
+    EXPECT_EQ(plan.width, c.plan.width) << what;
+    EXPECT_EQ(plan.height, c.plan.height) << what;
+    EXPECT_EQ(plan.shownWidth, c.plan.shownWidth) << what;
+    EXPECT_EQ(plan.shownHeight, c.plan.shownHeight) << what;
+  }
+}
+
 // The picture from the terminal's answers, chafa's database and the user's choice.
 TEST(TerminalScreen, PictureFromWhatTheTerminalSays) {
   struct Case {
