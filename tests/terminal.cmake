@@ -11,8 +11,8 @@ endforeach()
 # What the front end sends, replayed into a terminal model by vorna-termreplay and
 # compared with the headless snapshots of the same screen cases (the case's own expected
 # files are compared as well): the menu, a list page, the search form, a map and the
-# telescope view, at the text screen's size and at twice it, as Braille dots, half blocks
-# and sixel images.
+# telescope view, at the text screen's size and at twice it, as Braille dots, half blocks,
+# sixel and kitty images.
 set(replayed_cases menu/main-menu catalogue/rows-and-export search/form-first-use map/drawing scope/from-map)
 foreach(case_name IN LISTS replayed_cases)
   foreach(size 80x25 160x50)
@@ -24,10 +24,10 @@ foreach(case_name IN LISTS replayed_cases)
                      $<TARGET_FILE:vorna-pngdiff>)
   endforeach()
 endforeach()
-# The graphics screens as sixel images in cells of 10 x 20 pixels, and as the half blocks
-# of the linux console.
+# The graphics screens as sixel and kitty images in cells of 10 x 20 pixels, and as the
+# half blocks of the linux console.
 foreach(case_name map/drawing scope/from-map)
-  foreach(picture sixel blocks)
+  foreach(picture sixel kitty blocks)
     add_test(NAME terminal-replay/${case_name}/${picture}
              COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=160x50x10x20 VORNA_TERMINAL_PICTURE=${picture}
                      bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh

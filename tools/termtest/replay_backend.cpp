@@ -58,6 +58,8 @@ bool ParseReplayOptions(const char* size, const char* picture, ReplayOptions& op
       options.picture = PictureKind{ImageProtocol::kNone, DotStyle::kHalfBlocks};
     } else if (kind == "sixel") {
       options.picture = PictureKind{ImageProtocol::kSixel, DotStyle::kBraille};
+    } else if (kind == "kitty") {
+      options.picture = PictureKind{ImageProtocol::kKitty, DotStyle::kBraille};
     } else {
       return false;
     }
@@ -234,7 +236,7 @@ void ReplayBackend::CheckImage(const std::string& name) {
   }
   const ImagePlan& plan = screen_.Plan();
   if (terminal_.Images().empty()) {
-    Fail(name, "no sixel image was sent");
+    Fail(name, "no image was sent");
     return;
   }
   const VtImage& image = terminal_.Images().back();

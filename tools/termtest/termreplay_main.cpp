@@ -8,12 +8,12 @@
 //   dots        the cells the front end composed for the screen, and beyond the text
 //               drawn with the graphics font the dots the snapshot's PNG makes; the
 //               cells go to OUTDIR/NAME.cells (characters, then colours);
-//   sixel       the image decoded from the sixel data, each pixel the colour of its
-//               source pixel in the PNG.
+//   images      the image decoded from the sixel or kitty data, each pixel the colour
+//               of its source pixel in the PNG.
 // A difference is reported on standard error and the exit status is 1.
 //
 // VORNA_TERMINAL_SIZE=COLUMNSxROWS[xCELLWIDTHxCELLHEIGHT] (default 80x25x10x20) is the
-// terminal's size; VORNA_TERMINAL_PICTURE=braille|blocks|sixel how it shows graphics.
+// terminal's size; VORNA_TERMINAL_PICTURE=braille|blocks|sixel|kitty how it shows graphics.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

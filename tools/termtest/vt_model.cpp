@@ -58,7 +58,9 @@ void VtModel::Feed(std::string_view input) {
         const std::size_t end = bytes.find("\x1b\\", pos + 2);
         if (end == std::string_view::npos) break;
         const std::string_view body = bytes.substr(pos + 2, end - pos - 2);
-        if (kind == 'P') {
+        if (kind == '_' && body.starts_with("G")) {
+          Kitty(body.substr(1));
+        } else if (kind == 'P') {
           const std::size_t q = body.find('q');
           if (q != std::string_view::npos && body.substr(0, q).find_first_not_of("0123456789;") == std::string_view::npos) {
             Sixel(body.substr(q + 1));
@@ -223,6 +225,71 @@ void VtModel::Sixel(std::string_view data) {
     }
   }
   images_.push_back(std::move(image));
+}
+
+// The kitty graphics protocol's transmit-and-show ("a=T"), its data in base64 over one or
+// more commands, each but the last marked "m=1".
+void VtModel::Kitty(std::string_view body) {
+  const std::size_t semicolon = body.find(';');
+  const std::string_view controls = body.substr(0, semicolon);
+  const std::string_view payload = semicolon == std::string_view::npos ? std::string_view{} : body.substr(semicolon + 1);
+  bool more = false;
+  std::size_t pos = 0;
+  while (pos < controls.size()) {
+    std::size_t end = controls.find(',', pos);
+    if (end == std::string_view::npos) end = controls.size();
+    const std::string_view pair = controls.substr(pos, end - pos);
+    pos = end + 1;
+    if (pair.size() < 3 || pair[1] != '=') continue;
+    int value = 0;
+    std::from_chars(pair.data() + 2, pair.data() + pair.size(), value);
+    switch (pair[0]) {
+      case 'a':
+        if (pair[2] == 'T') {
+          kittyImage_ = VtImage{cursorColumn_, cursorRow_, 0, 0, {}};
+          kittyData_.clear();
+          kittyFormat_ = 32;
+        } else if (pair[2] != 'd') {
+          ++unread_;
+        }
+        break;
+      case 'f': kittyFormat_ = value; break;
+      case 's': kittyImage_.width = value; break;
+      case 'v': kittyImage_.height = value; break;
+      case 'm': more = value == 1; break;
+      default: break;
+    }
+  }
+  // Each part is base64 of its own (padded at its end).
+  static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (char c : payload) {
+    const std::size_t digit = kDigits.find(c);
+    if (digit == std::string_view::npos) break;  // the padding that ends the part
+    bits = bits << 6 | static_cast<std::uint32_t>(digit);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      kittyData_.push_back(static_cast<char>(bits >> count & 0xFF));
+    }
+  }
+  if (more || kittyImage_.width <= 0) return;
+  const std::string_view bytes = kittyData_;
+  const std::size_t step = kittyFormat_ == 24 ? 3 : 4;
+  const std::size_t pixels = static_cast<std::size_t>(kittyImage_.width) * static_cast<std::size_t>(kittyImage_.height);
+  if ((kittyFormat_ != 24 && kittyFormat_ != 32) || bytes.size() < pixels * step) {
+    ++unread_;
+    return;
+  }
+  kittyImage_.pixels.resize(pixels);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])); };
+    kittyImage_.pixels[i] = byte(i * step) << 16 | byte(i * step + 1) << 8 | byte(i * step + 2);
+  }
+  images_.push_back(std::move(kittyImage_));
+  kittyImage_ = VtImage{};
+  kittyData_.clear();
 }
 
 }  // namespace vorna

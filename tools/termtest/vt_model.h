@@ -1,6 +1,7 @@
 // A small model of a terminal, enough to replay what the terminal front end sends: UTF-8
 // text, cursor moves (CUP), colours (SGR: the 16 colours, reset), erasing the screen,
-// showing and hiding the cursor, and sixel images, which it decodes into pixels. Other
+// showing and hiding the cursor, and sixel and kitty images (RGB or RGBA sent whole),
+// which it decodes into pixels. Other
 // control sequences and strings are read and ignored; a sequence it does not know how to
 // read is counted, so a test sees output the model could not follow.
 #pragma once
@@ -18,7 +19,7 @@ struct VtCell {
   int background = 0;
 };
 
-// A sixel image as the terminal drew it: its top left cell and its pixels (0xRRGGBB).
+// An image as the terminal drew it: its top left cell and its pixels (0xRRGGBB).
 struct VtImage {
   int column = 0, row = 0;  // from 0
   int width = 0, height = 0;
@@ -50,6 +51,7 @@ class VtModel {
   void Csi(std::string_view parameters, char final);
   void Sgr(std::string_view parameters);
   void Sixel(std::string_view data);
+  void Kitty(std::string_view body);
 
   int columns_, rows_;
   std::vector<VtCell> cells_;
@@ -58,6 +60,10 @@ class VtModel {
   int textColour_ = 7, background_ = 0;
   int cellWidth_ = 10, cellHeight_ = 20;
   std::vector<VtImage> images_;
+  // A kitty image arriving in parts: its format (24 or 32 bits) and its bytes so far.
+  VtImage kittyImage_;
+  int kittyFormat_ = 0;
+  std::string kittyData_;
   int unread_ = 0;
   std::string pending_;  // an incomplete sequence or UTF-8 character from the last feed
 };
