@@ -12,6 +12,9 @@ namespace {
 // A namespace-scope constant: clang's compiler stops on the literal inside a function.
 constexpr std::string_view kTooSmall = "Powiększ okno terminala do co najmniej 80 x 25 znaków (teraz "_cp;
 
+// Takes every kitty image off the screen: each one sent stays until it is deleted.
+constexpr std::string_view kKittyDeleteImages = "\x1b_Ga=d\x1b\\";
+
 }  // namespace
 
 void TerminalScreen::Resize(const TerminalSize& size) {
@@ -52,6 +55,7 @@ void TerminalScreen::Update(const DisplayState& display, const TerminalMouse& mo
     if (changed || !imageShown_) {
       std::vector<std::uint8_t> picture = ScaledPicture(display, plan_);
       if (!imageShown_ || picture != imageSent_) {
+        if (imageShown_ && kind_.image == ImageProtocol::kKitty) out += kKittyDeleteImages;
         out += "\x1b[" + std::to_string(plan_.top + 1) + ";" + std::to_string(plan_.left + 1) + "H";
         AppendImage(kind_.image, picture, plan_, out);
         imageSent_ = std::move(picture);
@@ -61,7 +65,7 @@ void TerminalScreen::Update(const DisplayState& display, const TerminalMouse& mo
   } else if (imageShown_) {
     // A kitty image lies above the cells until it is deleted; sixel pixels are written
     // over by the cells themselves.
-    if (kind_.image == ImageProtocol::kKitty) out += "\x1b_Ga=d\x1b\\";
+    if (kind_.image == ImageProtocol::kKitty) out += kKittyDeleteImages;
     imageShown_ = false;
   }
   if (display.mode == DisplayMode::kText && size_.Fits()) {
