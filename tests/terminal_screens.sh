@@ -26,13 +26,9 @@ trap cleanup EXIT
 "$fixture_tool" "$fixture" "$work" || { echo "fixture failed"; exit 1; }
 
 display_env="env -u DISPLAY -u WAYLAND_DISPLAY"
-if command -v Xvfb >/dev/null; then
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] && display_env="env DISPLAY=:$(head -1 "$work/display")"
+source "$(dirname "$0")/own_x_server.sh"
+if command -v Xvfb >/dev/null && start_own_x_server "$work" 800x600; then
+  display_env="env DISPLAY=$own_display"
 fi
 
 tmux new-session -d -s "$session" -x "$columns" -y "$rows" \

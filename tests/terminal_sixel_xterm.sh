@@ -33,13 +33,9 @@ printf 'key Enter\nkey Down\nkey Down\nkey Enter\nsnap map\n' >"$work/steps"
 (cd "$work/headless" && "$headless" "$work/steps" "$work/snaps" 2>/dev/null)
 [ -s "$work/snaps/map.png" ] || fail "the headless run made no snapshot"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "$0")/own_x_server.sh"
+start_own_x_server "$work" 1600x1200 || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
+export DISPLAY=$own_display
 # The pointer away from the terminal, so that the program's mouse stays where it starts.
 xdotool mousemove 1590 1190
 
