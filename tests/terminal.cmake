@@ -13,27 +13,32 @@ endforeach()
 # files are compared as well): the menu, a list page, the search form, a map and the
 # telescope view, at the text screen's size and at twice it, as Braille dots, half blocks,
 # sixel and kitty images.
+#   terminal_replay(NAME CASE_DIR SIZE [PICTURE]): SIZE and PICTURE as vorna-termreplay's
+#   VORNA_TERMINAL_SIZE and VORNA_TERMINAL_PICTURE (default braille).
+function(terminal_replay name case_dir size)
+  set(picture braille)
+  if(ARGC GREATER 3)
+    set(picture ${ARGV3})
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=${size} VORNA_TERMINAL_PICTURE=${picture}
+                   bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
+                   $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture> ${case_dir}
+                   ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE:vorna-pngdiff>)
+endfunction()
+
 set(replayed_cases menu/main-menu catalogue/rows-and-export search/form-first-use map/drawing scope/from-map)
 foreach(case_name IN LISTS replayed_cases)
   foreach(size 80x25 160x50)
-    add_test(NAME terminal-replay/${case_name}/${size}
-             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=${size}
-                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
-                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
-                     ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
-                     $<TARGET_FILE:vorna-pngdiff>)
+    terminal_replay(terminal-replay/${case_name}/${size} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${size})
   endforeach()
 endforeach()
 # The graphics screens as sixel and kitty images in cells of 10 x 20 pixels, and as the
 # half blocks of the linux console.
 foreach(case_name map/drawing scope/from-map)
   foreach(picture sixel kitty blocks)
-    add_test(NAME terminal-replay/${case_name}/${picture}
-             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=160x50x10x20 VORNA_TERMINAL_PICTURE=${picture}
-                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
-                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture>
-                     ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name} ${PROJECT_SOURCE_DIR}/data
-                     $<TARGET_FILE:vorna-pngdiff>)
+    terminal_replay(terminal-replay/${case_name}/${picture} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${case_name}
+                    160x50x10x20 ${picture})
   endforeach()
 endforeach()
 
@@ -45,11 +50,7 @@ file(GLOB terminal_cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT
 foreach(case_dir IN LISTS terminal_cases)
   if(EXISTS ${case_dir}/script)
     get_filename_component(case_name ${case_dir} NAME)
-    add_test(NAME terminal-case/${case_name}
-             COMMAND ${CMAKE_COMMAND} -E env VORNA_TERMINAL_SIZE=80x25
-                     bash ${CMAKE_CURRENT_SOURCE_DIR}/run_script_case.sh
-                     $<TARGET_FILE:vorna-termreplay> $<TARGET_FILE:vorna-fixture> ${case_dir}
-                     ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE:vorna-pngdiff>)
+    terminal_replay(terminal-case/${case_name} ${case_dir} 80x25)
   endif()
 endforeach()
 
