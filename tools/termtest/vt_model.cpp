@@ -54,7 +54,11 @@ void VtModel::Feed(std::string_view input) {
         if (final >= bytes.size()) break;
         Csi(bytes.substr(pos + 2, final - pos - 2), bytes[final]);
         pos = final + 1;
-      } else if (kind == 'P' || kind == '_' || kind == ']') {
+      } else if (kind == ']') {  // an operating system command (the title): ended by BEL or ST
+        const std::size_t end = bytes.find_first_of("\a\x1b", pos + 2);
+        if (end == std::string_view::npos || (bytes[end] == '\x1b' && end + 1 >= bytes.size())) break;
+        pos = end + (bytes[end] == '\a' ? 1 : 2);
+      } else if (kind == 'P' || kind == '_') {
         const std::size_t end = bytes.find("\x1b\\", pos + 2);
         if (end == std::string_view::npos) break;
         const std::string_view body = bytes.substr(pos + 2, end - pos - 2);
