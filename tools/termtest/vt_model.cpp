@@ -271,7 +271,7 @@ void VtModel::Kitty(std::string_view body) {
   for (char c : payload) {
     const std::size_t digit = kDigits.find(c);
     if (digit == std::string_view::npos) break;  // the padding that ends the part
-    bits = bits << 6 | static_cast<std::uint32_t>(digit);
+    bits = (bits & 0xFFFF) << 6 | static_cast<std::uint32_t>(digit);  // only the bits not yet taken matter
     count += 6;
     if (count >= 8) {
       count -= 8;
