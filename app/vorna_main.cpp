@@ -1,6 +1,11 @@
-// vorna [--terminal]: the interactive program, in a window when a display can be opened,
-// else in the terminal; with --terminal in the terminal even where a display exists.
+// vorna [--terminal] [--data DIR]: the interactive program, in a window when a display can
+// be opened, else in the terminal; with --terminal in the terminal even where a display
+// exists. It runs in DIR (default: the current directory), which holds its data files.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -12,10 +17,22 @@
 #endif
 
 int main(int argc, char** argv) {
-  const bool terminalOnly = argc == 2 && std::string(argv[1]) == "--terminal";
-  if (argc > 1 && !terminalOnly) {
-    std::fprintf(stderr, "vorna: usage: vorna [--terminal]\n");
-    return 2;
+  bool terminalOnly = false;
+  const char* directory = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--terminal") {
+      terminalOnly = true;
+    } else if (option == "--data" && i + 1 < argc) {
+      directory = argv[++i];
+    } else {
+      std::fprintf(stderr, "vorna: usage: vorna [--terminal] [--data DIR]\n");
+      return 2;
+    }
+  }
+  if (directory != nullptr && chdir(directory) != 0) {
+    std::fprintf(stderr, "vorna: cannot use %s: %s\n", directory, std::strerror(errno));
+    return 1;
   }
   std::unique_ptr<vorna::Backend> backend;
 #if VORNA_HAVE_SDL

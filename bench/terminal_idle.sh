@@ -20,7 +20,7 @@ export TMUX_TMPDIR=$work
 trap 'tmux kill-server 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$data"/. "$work/"
 
-tmux new-session -d -s idle -x "$columns" -y "$rows" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --terminal"
+tmux new-session -d -s idle -x "$columns" -y "$rows" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --terminal --data ."
 shell=$(tmux display -p -t idle '#{pane_pid}')
 server_pid=$(tmux display -p -t idle '#{pid}')
 vorna_pid=

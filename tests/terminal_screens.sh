@@ -32,7 +32,7 @@ if command -v Xvfb >/dev/null && start_own_x_server "$work" 800x600; then
 fi
 
 tmux new-session -d -s "$session" -x "$columns" -y "$rows" \
-  "cd '$work' && $display_env '$vorna' --terminal; echo \$? > '$work/exit'; sleep 60"
+  "cd '$work' && $display_env '$vorna' --terminal --data .; echo \$? > '$work/exit'; sleep 60"
 
 wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at the most)
   for _ in $(seq 100); do

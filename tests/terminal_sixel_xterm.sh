@@ -40,7 +40,7 @@ export DISPLAY=$own_display
 xdotool mousemove 1590 1190
 
 (cd "$work/run" && exec xterm -ti vt340 -fn 10x20 -geometry 130x50+0+0 -b 0 -bw 0 \
-  -e env TERM=xterm-256color "$vorna" --terminal) >"$work/xterm.log" 2>&1 &
+  -e env TERM=xterm-256color "$vorna" --terminal --data .) >"$work/xterm.log" 2>&1 &
 xterm_pid=$!
 window=
 for _ in $(seq 100); do
