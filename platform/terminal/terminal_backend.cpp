@@ -172,8 +172,8 @@ class TerminalBackend : public Backend {
   void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
     ShowChanges();
     // Wait a little unless the program has just paused itself, so that a polling loop
-    // sleeps in poll() instead of spinning.
-    int timeout = delayedSincePoll_ ? 0 : blocking ? 50 : 5;
+    // sleeps in poll() instead of spinning; a key or a mouse report ends the wait at once.
+    int timeout = delayedSincePoll_ ? 0 : blocking ? kBlockingWait : kIdleWait;
     delayedSincePoll_ = false;
     ReadInput(timeout);
     // While the terminal is too small the screen is not shown, and keys typed at it
@@ -255,6 +255,10 @@ class TerminalBackend : public Backend {
   }
 
   static constexpr int kEscapeWait = 30;
+  // The longest waits of a keyboard poll, in milliseconds: of a "key pressed?" and of a
+  // "read key" (which may return without a key and is called again).
+  static constexpr int kIdleWait = 20;
+  static constexpr int kBlockingWait = 50;
 
   TerminalScreen screen_;
   TerminalInputDecoder decoder_;
