@@ -51,10 +51,27 @@ done
 [ -n "$window" ] || fail "xterm's window did not appear"
 # Keys go to the focused window (xterm ignores keys sent to it as events).
 xdotool windowfocus "$window" 2>/dev/null
-sleep 1.5  # the splash
-xdotool key Return
+# The program's screens are waited for, not slept through: keys typed at the splash
+# before it shows are taken by it. shown: a checksum of what the window shows;
+# dark: whether it shows the program's black screen (xterm starts white).
+shown() { import -window "$window" "$work/now.png" 2>/dev/null && md5sum <"$work/now.png" | cut -d' ' -f1; }
+dark() { [ "$(convert "$work/now.png" -format '%[fx:mean < 0.5]' info: 2>/dev/null)" = 1 ]; }
+for _ in $(seq 100); do
+  splash=$(shown)
+  dark && break
+  sleep 0.1
+done
+dark || fail "the program's screen never showed in xterm"
 sleep 0.5
-xdotool key Down Down Return
+splash=$(shown)
+xdotool key Return
+for _ in $(seq 100); do [ "$(shown)" != "$splash" ] && break; sleep 0.1; done  # the menu
+sleep 0.3
+xdotool key Down
+sleep 0.3
+xdotool key Down
+sleep 0.3
+xdotool key Return
 
 # The image: 640 x 480 pixels (xterm shows no image beyond 1000 x 1000), 64 x 24 cells in
 # the middle of the 49 rows above the last: from cell 34 of row 13.
