@@ -30,7 +30,7 @@ now() { date +%s.%N; }
 elapsed_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", (b - a) * 1000 }'; }
 
 start=$(now)
-(cd "$work" && exec "$vorna" >/dev/null 2>&1) &
+"$vorna" --window --data "$work" >/dev/null 2>&1 &
 vorna_pid=$!
 window=""
 until [ -n "$window" ]; do window=$(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null | head -1); done

@@ -1,5 +1,5 @@
-// The map's other data files: constellation line segments, deep-sky objects and the
-// pairs of the catalogue as the map knows them.
+// The map's other data files: constellation line segments, deep-sky objects, the pairs
+// of the catalogue as the map knows them and the orbits of those that have one.
 #pragma once
 
 #include <array>
@@ -14,6 +14,8 @@ namespace vorna {
 inline constexpr const char* kLinesFileName = "new/lines.dat";
 inline constexpr const char* kDeepSkyFileName = "new/deepsky.dat";
 inline constexpr const char* kMapDoublesFileName = "new/doubles.dat";
+// Optional: without it no pair has an orbit.
+inline constexpr const char* kOrbitsFileName = "new/orbits.dat";
 
 // One segment of a constellation figure, 16 bytes.
 struct ConstellationLineRecord {
@@ -85,5 +87,47 @@ struct MapDoubleRecord {
   }
 };
 static_assert(LayoutSize<MapDoubleRecord>() == MapDoubleRecord::kSize);
+
+// The orbit of one catalogue pair, 69 bytes: the pair's primary and components, the
+// seven elements of the Sixth Catalog of Orbits of Visual Binary Stars in the units the
+// ephemeris takes (scope/orbit_ephemeris.h), and the orbit's grade there. A system may
+// have several pairs with an orbit; `mapPair` marks the one that new/doubles.dat holds
+// for the HD number, whose separation and angle the map and the telescope view show.
+struct OrbitRecord {
+  static constexpr std::size_t kSize = 69;
+  std::int32_t hd = 0;
+  std::array<char, 7> components{' ', ' ', ' ', ' ', ' ', ' ', ' '};  // as the orbit catalogue names them: "AB", "Aa,Ab"; blank: not named
+  double period = 0;              // Besselian years, above 0
+  double semiMajorAxis = 0;       // arc-seconds, above 0
+  double inclination = 0;         // degrees
+  double node = 0;                // degrees
+  double periastronEpoch = 0;     // Besselian year
+  double eccentricity = 0;        // 0 <= e < 1
+  double periastronArgument = 0;  // degrees
+  std::uint8_t grade = 0;         // 1 definitive .. 4 preliminary
+  std::uint8_t mapPair = 0;       // kMapFlagSet: the pair of new/doubles.dat; 0: another pair of the system
+
+  template <typename Fields>
+  static constexpr void Layout(Fields& f) {
+    f.Field(&OrbitRecord::hd);
+    f.Field(&OrbitRecord::components);
+    f.Field(&OrbitRecord::period);
+    f.Field(&OrbitRecord::semiMajorAxis);
+    f.Field(&OrbitRecord::inclination);
+    f.Field(&OrbitRecord::node);
+    f.Field(&OrbitRecord::periastronEpoch);
+    f.Field(&OrbitRecord::eccentricity);
+    f.Field(&OrbitRecord::periastronArgument);
+    f.Field(&OrbitRecord::grade);
+    f.Field(&OrbitRecord::mapPair);
+  }
+};
+static_assert(LayoutSize<OrbitRecord>() == OrbitRecord::kSize);
+
+// The grades an orbit of new/orbits.dat may have: 1 definitive to 4 preliminary; the
+// orbit catalogue's 5 (indeterminate) and its astrometric and interferometric 8 and 9
+// are not taken.
+inline constexpr std::uint8_t kBestOrbitGrade = 1;
+inline constexpr std::uint8_t kWorstOrbitGrade = 4;
 
 }  // namespace vorna

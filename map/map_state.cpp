@@ -9,5 +9,6 @@ StarZoneRecord zoneRecordBuffer;
 StarZoneRecord markedStar;
 StarZoneRecord pickedStar;
 MapDoubleRecord pickedPair;
+std::optional<OrbitElements> pickedOrbit;
 
 }  // namespace vorna

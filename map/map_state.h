@@ -1,8 +1,11 @@
 // The map's module records, kept between openings of the map.
 #pragma once
 
+#include <optional>
+
 #include "map/map_files.h"
 #include "map/star_zone_record.h"
+#include "scope/orbit_ephemeris.h"
 
 namespace vorna {
 
@@ -14,5 +17,8 @@ extern StarZoneRecord markedStar;
 extern StarZoneRecord pickedStar;
 // The pair record of the last pick.
 extern MapDoubleRecord pickedPair;
+// The orbit of that pair, where new/orbits.dat gives one: the pick line and the
+// telescope view show the pair where it stands by the clock.
+extern std::optional<OrbitElements> pickedOrbit;
 
 }  // namespace vorna

@@ -1,6 +1,7 @@
 // A left click on the map: the nearest visible star brighter than the limit becomes the
 // picked star, the marker moves to it, and a line about it (and its pair, for one of the
-// catalogue's doubles) is written along the bottom edge.
+// catalogue's doubles, with the separation its orbit gives by the clock where it has one)
+// is written along the bottom edge.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "map/map_layers.h"
 #include "map/map_state.h"
 #include "map/map_view.h"
+#include "map/pair_orbits.h"
 #include "map/projection.h"
 #include "map/record_scan.h"
 #include "map/star_name.h"
@@ -17,6 +19,8 @@
 #include "platform/graphics.h"
 #include "platform/record_file.h"
 #include "records/sky_units.h"
+#include "scope/clock_epoch.h"
+#include "scope/orbit_ephemeris.h"
 #include "ui/format.h"
 
 namespace vorna {
@@ -26,8 +30,9 @@ namespace {
 std::string_view Chars(const auto& field) { return std::string_view(field.data(), field.size()); }
 
 // Reads new/doubles.dat from its start into pickedPair until the picked star's HD
-// number comes. Without one, the pair's data is cleared (no position angle) and its
-// HD number and name are those of the last record read.
+// number comes, and the pair's orbit from new/orbits.dat. Without one, the pair's data is
+// cleared (no position angle, no orbit) and its HD number and name are those of the last
+// record read.
 bool FindPickedPair() {
   RecordFile file(MapDoubleRecord::kSize);
   file.Open(kMapDoublesFileName);
@@ -45,6 +50,7 @@ bool FindPickedPair() {
     pickedPair.positionAngle = kNoPositionAngle;
   }
   file.Close();
+  pickedOrbit = found ? FindPairOrbit(pickedPair.hd) : std::nullopt;
   return found;
 }
 
@@ -62,7 +68,9 @@ std::string BuildPickLine() {
   if (FindPickedPair()) {
     line += " ";
     line += Chars(pickedPair.name);
-    line += " " + FormatFixed(pickedPair.separation / 10.0, 1) + "\" ";
+    const double separation =
+        pickedOrbit ? OrbitPositionAt(*pickedOrbit, ClockEpoch()).separation : pickedPair.separation / 10.0;
+    line += " " + FormatFixed(separation, 1) + "\" ";
     line += FormatFixed(star.magnitude / 100.0, 2) + " ";
     line += FormatFixed((star.magnitude + pickedPair.magnitudeDifference) / 100.0, 2) + " ";
     if (pickedPair.colourful == kMapFlagSet) line += "kolorowa ";

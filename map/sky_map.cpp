@@ -18,6 +18,8 @@
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
 #include "records/sky_units.h"
+#include "scope/clock_epoch.h"
+#include "scope/orbit_ephemeris.h"
 #include "scope/telescope_view.h"
 #include "ui/program_state.h"
 
@@ -41,7 +43,8 @@ void ClampCentreDec(std::int64_t dec) {
   mapView.centreDec = static_cast<std::int32_t>(dec);
 }
 
-// The picked star and its pair as the telescope view shows them.
+// The picked star and its pair as the telescope view shows them, a pair with an orbit
+// where it stands by the clock.
 TelescopePair PickedPairInView() {
   TelescopePair pair;
   pair.name = StarName(pickedStar);
@@ -53,6 +56,10 @@ TelescopePair PickedPairInView() {
   pair.colourful = pickedPair.colourful == kMapFlagSet;
   pair.multiple = pickedPair.multiple == kMapFlagSet;
   pair.test = pickedPair.test == kMapFlagSet;
+  if (pickedOrbit) {
+    const double epoch = ClockEpoch();
+    pair.ephemeris = PairEphemeris{epoch, OrbitPositionAt(*pickedOrbit, epoch)};
+  }
   return pair;
 }
 

@@ -112,6 +112,11 @@ void RemovePendingTemporaryFile() {
   std::exit(code);
 }
 
+bool RecordFileAbsent(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -28,6 +28,10 @@ inline constexpr int kErrorNegativeSeek = 131;
 
 enum class FileAccess { kRead, kReadWrite };
 
+// No file of that name exists, for an optional data file. One that exists but cannot be
+// read is not absent: opening it is the run-time error it always is.
+bool RecordFileAbsent(const std::string& path);
+
 class RecordFile {
  public:
   explicit RecordFile(std::size_t recordSize) : recordSize_(recordSize) {}

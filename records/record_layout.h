@@ -15,12 +15,14 @@
 //   };
 //   static_assert(LayoutSize<PointRecord>() == PointRecord::kSize);
 //
-// Field takes an integer (little-endian, as wide as its type), a Real6 (6 bytes) or a
-// std::array of bytes or characters (stored as they are); Text a string stored with a
-// leading length byte and room for `capacity` characters.
+// Field takes an integer (little-endian, as wide as its type), a Real6 (6 bytes), a double
+// (an IEEE 754 binary64, its 8 bytes little-endian) or a std::array of bytes or characters
+// (stored as they are); Text a string stored with a leading length byte and room for
+// `capacity` characters.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,6 +42,8 @@ constexpr std::size_t Width() {
     return sizeof(T);
   } else if constexpr (std::is_same_v<T, Real6>) {
     return Real6::kSize;
+  } else if constexpr (std::is_same_v<T, double>) {
+    return sizeof(std::uint64_t);
   } else {
     static_assert(sizeof(typename T::value_type) == 1, "a std::array field holds bytes or characters");
     return std::tuple_size_v<T>;
@@ -52,6 +56,8 @@ void DecodeValue(const std::uint8_t* bytes, T& value) {
     value = GetLittleEndian<T>(bytes);
   } else if constexpr (std::is_same_v<T, Real6>) {
     value = Real6::Decode(bytes);
+  } else if constexpr (std::is_same_v<T, double>) {
+    value = std::bit_cast<double>(GetLittleEndian<std::uint64_t>(bytes));
   } else {
     std::memcpy(value.data(), bytes, Width<T>());
   }
@@ -63,6 +69,8 @@ void EncodeValue(std::uint8_t* bytes, const T& value) {
     PutLittleEndian(bytes, value);
   } else if constexpr (std::is_same_v<T, Real6>) {
     value.Encode(bytes);
+  } else if constexpr (std::is_same_v<T, double>) {
+    PutLittleEndian(bytes, std::bit_cast<std::uint64_t>(value));
   } else {
     std::memcpy(bytes, value.data(), Width<T>());
   }

@@ -1,6 +1,7 @@
 // The eyepiece view of one picked pair: a round field, the primary as a filled disc in
-// its centre and the companion placed by separation and position angle, the discs sized
-// by the magnitude difference, and a text column with the pair's data.
+// its centre and the companion placed by separation and position angle (for a pair with
+// an orbit, where the orbit puts it by the clock), the discs sized by the magnitude
+// difference, and a text column with the pair's data.
 #include "scope/telescope_view.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ int CompanionRadius(int primaryRadius, double brightnessStep) {
 
 double Power(double x, double y) { return std::exp(y * std::log(x)); }
 
-TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDifference, std::uint16_t positionAngle,
-                           int screenMaxY) {
+TelescopeLayout LayOutPair(double separation, std::int16_t magnitudeDifference, double positionAngle, int screenMaxY) {
   // The image scale is 0.1" a pixel times 2^doublings. Half the field height, screenMaxY
   // times the scale over 2, covers the separation (tenths of an arc-second) when
   // screenMaxY * 2^doublings > 2 * separation; compared this way the test is exact, and
@@ -87,8 +87,11 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   Circle(c, c, c);
   Line(maxY, 0, maxY, maxY);
 
-  const TelescopeLayout layout =
-      LayOutPair(pair.separation, pair.magnitudeDifference, pair.positionAngle, maxY);
+  // A pair with an orbit is drawn where it stands by the clock.
+  const double arcseconds = pair.ephemeris ? pair.ephemeris->position.separation : pair.separation / 10.0;
+  const double positionAngle = pair.ephemeris ? pair.ephemeris->position.positionAngle : pair.positionAngle;
+  const double tenths = pair.ephemeris ? arcseconds * 10.0 : pair.separation;
+  const TelescopeLayout layout = LayOutPair(tenths, pair.magnitudeDifference, positionAngle, maxY);
   OutTextXY(10, maxY - 10, "FOV=" + FormatInt(layout.fieldOfView) + "\"");
 
   SetColor(kCyan);
@@ -104,11 +107,16 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   OutTextXY(column, 20, "HD" + FormatInt(pair.hd));
   OutTextXY(column, 40, "m1=" + FormatFixed(m1 / 100.0, 2));
   OutTextXY(column, 50, "m2=" + FormatFixed((m1 + pair.magnitudeDifference) / 100.0, 2));
-  OutTextXY(column, 60, "sep=" + FormatFixed(pair.separation / 10.0, 1) + "\"");
-  if (pair.positionAngle != kNoPositionAngle) OutTextXY(column, 70, "PA=" + FormatInt(pair.positionAngle));
+  OutTextXY(column, 60, "sep=" + FormatFixed(arcseconds, 1) + "\"");
+  if (pair.ephemeris) {
+    OutTextXY(column, 70, "PA=" + FormatInt(RoundHalfAway(positionAngle) % 360));
+  } else if (pair.positionAngle != kNoPositionAngle) {
+    OutTextXY(column, 70, "PA=" + FormatInt(pair.positionAngle));
+  }
   if (pair.colourful) OutTextXY(column, 80, "kolorowa");
   if (pair.multiple) OutTextXY(column, 90, "wielokrotna");
   if (pair.test) OutTextXY(column, 100, "testowa");
+  if (pair.ephemeris) OutTextXY(column, 110, "efemeryda " + FormatFixed(pair.ephemeris->epoch, 2));
 
   while (ReadKey() != kKeyEsc) {
   }

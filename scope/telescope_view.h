@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "scope/orbit_ephemeris.h"
+
 namespace vorna {
+
+// Where a pair's orbit puts the companion at an epoch.
+struct PairEphemeris {
+  double epoch = 0;  // Besselian year
+  ApparentPosition position;
+};
 
 // What the view shows of a pair: its primary as the map names and holds it, and the
 // pair's measures and flags.
@@ -17,6 +26,9 @@ struct TelescopePair {
   bool colourful = false;
   bool multiple = false;
   bool test = false;
+  // For a pair with an orbit: its place by the clock, which the view draws and writes in
+  // place of the stored separation and angle, and the epoch, which it writes beneath.
+  std::optional<PairEphemeris> ephemeris;
 };
 
 // The simulated eyepiece view of the pair on a screen whose largest y is screenMaxY, in
@@ -35,9 +47,9 @@ struct TelescopeLayout {
   int companionX = 0;       // the companion's centre
   int companionY = 0;
 };
-// separation in tenths of an arc-second (not 0), magnitude difference in hundredths,
-// position angle in degrees (kNoPositionAngle: none given, used as it stands).
-TelescopeLayout LayOutPair(std::uint16_t separation, std::int16_t magnitudeDifference, std::uint16_t positionAngle,
-                           int screenMaxY);
+// separation in tenths of an arc-second (not 0; a stored value, or an orbit's to any
+// fraction), magnitude difference in hundredths, position angle in degrees
+// (kNoPositionAngle: none given, used as it stands).
+TelescopeLayout LayOutPair(double separation, std::int16_t magnitudeDifference, double positionAngle, int screenMaxY);
 
 }  // namespace vorna

@@ -14,8 +14,10 @@ if(TARGET vorna_sdl AND TARGET vorna-windowtest)
     endif()
   endforeach()
 
-  add_test(NAME window/no-display COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/no_display.sh $<TARGET_FILE:vorna>)
-  set_tests_properties(window/no-display PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  foreach(mode no-display terminal-option)
+    add_test(NAME window/${mode} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/front_end_choice.sh $<TARGET_FILE:vorna> ${mode})
+    set_tests_properties(window/${mode} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+  endforeach()
 
   vorna_unit_test(sdl SOURCES sdl/unit/sdl_input_test.cpp LIBRARIES vorna_sdl)
 endif()

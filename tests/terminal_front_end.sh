@@ -2,8 +2,8 @@
 # Runs the interactive program in a tmux pane of 80 x 25 and checks that the terminal is
 # given back (the alternate screen left) however it ends:
 #   quit           the splash, the menu, the quit box, exit code 0
-#   runtime-error  the catalogue list without doubles.dat: the run-time error exit, its
-#                  message on the restored terminal
+#   runtime-error  the catalogue list with an empty doubles.dat: the run-time error exit,
+#                  its message on the restored terminal
 #   suspend        started from an interactive shell: Ctrl-Z gives the terminal back and
 #                  stops the program (it does not spin); fg takes the terminal again and
 #                  redraws the menu, which then works as before
@@ -17,16 +17,21 @@ export TMUX_TMPDIR=$work
 cleanup() { tmux kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
+# The working directory, filled from the build's data; an empty catalogue is kept as the
+# user's own file and fails at its first read.
+mkdir -p "$work/run"
+[ "$mode" = runtime-error ] && : >"$work/run/doubles.dat"
+
 # No display: the program must take the terminal.
 if [ "$mode" = suspend ]; then
   # Job control needs an interactive shell: the program runs as its job.
   tmux new-session -d -s "$session" -x 80 -y 25 "env PS1='$ ' bash --norc --noprofile -i"
   # The program is the job itself (env replaces itself with it); its exit status is
   # asked for once it has ended, since a list would go on when the job stops.
-  tmux send-keys -t "$session" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'" Enter
+  tmux send-keys -t "$session" "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --data run" Enter
 else
   tmux new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna'; echo \$? > '$work/exit'; sleep 60"
+    "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --data run; echo \$? > '$work/exit'; sleep 60"
 fi
 
 wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at the most)
@@ -49,8 +54,8 @@ if [ "$mode" = runtime-error ]; then
   keys Enter
   for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
   code=$(cat "$work/exit" 2>/dev/null)
-  [ "$code" = 2 ] || { echo "exit status '$code', expected 2"; exit 1; }
-  wait_for "Runtime error 2 at open doubles.dat."
+  [ "$code" = 100 ] || { echo "exit status '$code', expected 100"; exit 1; }
+  wait_for "Runtime error 100 at read doubles.dat."
   if tmux capture-pane -p -t "$session" | grep -qF "Koniec"; then
     echo "the menu is still on the terminal after the end"
     exit 1

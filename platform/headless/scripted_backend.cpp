@@ -10,8 +10,11 @@
 
 namespace vorna {
 
-ScriptedBackend::ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory)
-    : commands_(std::move(commands)), snapshotDirectory_(std::move(snapshotDirectory)) {
+ScriptedBackend::ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory,
+                                 std::string programName)
+    : commands_(std::move(commands)),
+      snapshotDirectory_(std::move(snapshotDirectory)),
+      programName_(std::move(programName)) {
   // Scripted runs read their clock in one fixed zone, whatever the computer's own, until
   // a `zone` line names another.
   SetClockZone(kCentralEuropeanZone);
@@ -87,15 +90,15 @@ void ScriptedBackend::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   if (next_ < commands_.size()) {
-    std::fprintf(stderr, "vorna-headless: the program ended; script lines from line %d on were ignored\n",
-                 commands_[next_].line);
+    std::fprintf(stderr, "%s: the program ended; script lines from line %d on were ignored\n",
+                 programName_.c_str(), commands_[next_].line);
     std::fflush(stderr);
   }
 }
 
 [[noreturn]] void ScriptedBackend::Fail(int code, const std::string& message) {
   shutDown_ = true;
-  std::fprintf(stderr, "vorna-headless: %s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", programName_.c_str(), message.c_str());
   std::fflush(stderr);
   std::exit(code);
 }

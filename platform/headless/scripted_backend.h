@@ -29,7 +29,10 @@ inline constexpr int kExitRunaway = 252;
 
 class ScriptedBackend : public Backend {
  public:
-  ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory);
+  // `programName` starts each diagnostic on standard error ("vorna-headless: ..."): the
+  // name the user ran, vorna-headless or vorna --script.
+  ScriptedBackend(std::vector<ScriptCommand> commands, std::string snapshotDirectory,
+                  std::string programName = "vorna-headless");
 
   void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override;
   MouseStatus ReadMouse() override;
@@ -47,6 +50,7 @@ class ScriptedBackend : public Backend {
 
   std::vector<ScriptCommand> commands_;
   std::string snapshotDirectory_;
+  std::string programName_;
   std::size_t next_ = 0;
   std::uint64_t pollsToWait_ = 1;  // empty polls still to pass before the next line
   bool releasePending_ = false;

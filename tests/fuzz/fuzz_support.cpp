@@ -113,6 +113,7 @@ void ResetProgramState() {
   mapView = MapView{};
   zoneRecordBuffer = markedStar = pickedStar = StarZoneRecord{};
   pickedPair = MapDoubleRecord{};
+  pickedOrbit.reset();
   searchCriteria = SearchCriteria{};
   formFocus = FormFocus{};
   observerSettings = ObserverSettings{};

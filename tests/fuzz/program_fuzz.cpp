@@ -7,7 +7,7 @@
 //
 // Input: 8 bytes of choices for the runs, then files, each an id byte (0 doubles.dat,
 // 1 settings.cfg, 2 new/doubles.dat, 3 new/lines.dat, 4 new/deepsky.dat, 5 to 54 the zones
-// 01 to 50), a 2-byte length and the bytes.
+// 01 to 50, 55 new/orbits.dat), a 2-byte length and the bytes.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -37,6 +37,7 @@ std::string FileOfId(int id) {
     case 2: return kMapDoublesFileName;
     case 3: return kLinesFileName;
     case 4: return kDeepSkyFileName;
+    case 55: return kOrbitsFileName;
     default: return ZoneFileName(id - 4);
   }
 }
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto mapKeys = in.Take<std::uint32_t>();
   const auto recentre = in.Take<std::uint8_t>();
   while (!in.Rest().empty()) {
-    const int id = in.Take<std::uint8_t>() % 55;
+    const int id = in.Take<std::uint8_t>() % 56;
     const auto length = in.Take<std::uint16_t>();
     fuzz::WriteDataFile(FileOfId(id), in.TakeBytes(length));
   }

@@ -114,7 +114,7 @@ prepare_dir "$work/window"
 (cd "$work/window" && exec env TZ="$zone" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1" \
-  "$vorna" >"$work/window.out" 2>"$work/window.err") &
+  "$vorna" --window --data . >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
 
 window=""

@@ -310,7 +310,7 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
     c.systemOrbits = orbits.Near(star, hd);
     std::vector<const Orb6Orbit*> fitting;
     for (const Orb6Orbit* o : c.systemOrbits) {
-      if (o->grade < 1 || o->grade > kWorstOrbitGrade || !ComponentsMatch(r.components, Orb6PairComponents(o->components)))
+      if (o->grade < kBestOrbitGrade || o->grade > kWorstOrbitGrade || !ComponentsMatch(r.components, Orb6PairComponents(o->components)))
         continue;
       if (r.correction || OrbitFitsSeparation(o->elements, *r.separation)) fitting.push_back(o);
     }
@@ -429,6 +429,8 @@ Catalogue BuildCatalogue(const Sources& sources, double epoch) {
     p.hip = star.hip;
     p.raDegrees = star.ra;
     p.sacLine = s.line;
+    p.components = s.components;
+    if (c.orbit) p.orbit = *c.orbit;
 
     // The same pair listed twice: same primary (or same name), separation within 10 % and
     // PA within 10 deg.

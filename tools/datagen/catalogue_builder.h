@@ -3,6 +3,7 @@
 // them), magnitudes, names, flags and minimum aperture.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct CataloguePair {
   int sacLine = 0;
   MeasureSource measure = MeasureSource::kSac;
   double measureEpoch = 0;    // the orbit's epoch or the note's year; 0 for SAC's and Hipparcos's
+  std::string components;     // SAC's components of the pair ("AB", "A-BC"), or empty
+  std::optional<Orb6Orbit> orbit;  // the pair's own orbit, where its measure comes from it
 };
 
 struct Catalogue {

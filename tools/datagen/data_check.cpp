@@ -10,9 +10,11 @@
 
 #include "catalogue/catalogue_file.h"
 #include "map/map_files.h"
+#include "map/pair_orbits.h"
 #include "map/star_zone_record.h"
 #include "platform/record_file.h"
 #include "records/sky_units.h"
+#include "scope/orbit_ephemeris.h"
 #include "search/search_criteria.h"
 #include "settings/observer_settings.h"
 #include "tools/datagen/catalogue_builder.h"
@@ -138,7 +140,7 @@ void CheckSizes(Checker& c, const std::string& folder) {
   std::vector<std::pair<std::string, std::size_t>> files = {
       {kCatalogueFileName, DoubleStarRecord::kSize},     {kSettingsFileName, ObserverSettings::kSize},
       {kLinesFileName, ConstellationLineRecord::kSize}, {kDeepSkyFileName, DeepSkyRecord::kSize},
-      {kMapDoublesFileName, MapDoubleRecord::kSize},
+      {kMapDoublesFileName, MapDoubleRecord::kSize},    {kOrbitsFileName, OrbitRecord::kSize},
   };
   for (int zone = 1; zone <= kZoneCount; ++zone) files.emplace_back(ZoneFileName(zone), StarZoneRecord::kSize);
   for (const auto& [path, size] : files) {
@@ -182,6 +184,7 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
   std::array<std::vector<StarZoneRecord>, kZoneCount> zones;
   for (int zone = 1; zone <= kZoneCount; ++zone) zones[zone - 1] = ReadRecords<StarZoneRecord>(ZoneFileName(zone));
   std::vector<MapDoubleRecord> mapDoubles = ReadRecords<MapDoubleRecord>(kMapDoublesFileName);
+  std::vector<OrbitRecord> orbits = ReadRecords<OrbitRecord>(kOrbitsFileName);
   std::vector<ConstellationLineRecord> lines = ReadRecords<ConstellationLineRecord>(kLinesFileName);
   std::vector<DeepSkyRecord> deepSky = ReadRecords<DeepSkyRecord>(kDeepSkyFileName);
   std::vector<ObserverSettings> settings = ReadRecords<ObserverSettings>(kSettingsFileName);
@@ -301,6 +304,41 @@ int CheckDataFolder(const std::string& folder, std::ostream& out) {
         m.colourful != (r.colourful == kColourfulFlagSet) || m.multiple != (r.multiple == kMultipleFlagSet) ||
         m.test != (r.test == kTestFlagSet))
       c.Fail(PairLabel(r) + " and its map record " + Text(m.name.data(), 7));
+  }
+  c.Done();
+
+  c.Begin("new/orbits.dat: " + std::to_string(orbits.size()) +
+          " orbits the program takes, each of a catalogue pair, at most one of them the map's pair of its star");
+  std::map<std::int32_t, int> mapOrbitsOfHd;
+  for (const OrbitRecord& o : orbits) {
+    const std::string label = "HD " + std::to_string(o.hd) + " " + Text(o.components.data(), o.components.size());
+    if (!IsValidOrbitRecord(o)) c.Fail(label + ": not an orbit the program takes");
+    if (!catalogueHds.count(o.hd)) c.Fail(label + ": no catalogue pair");
+    if (o.mapPair == kMapFlagSet && ++mapOrbitsOfHd[o.hd] > 1) c.Fail(label + ": a second map pair");
+  }
+  c.Done();
+
+  // The catalogue's measures of its orbital pairs and the program's ephemeris from the
+  // stored elements are one computation: every orbit gives, for the catalogue's epoch,
+  // the separation (to the catalogue's 0.01") and angle of a pair of its star; the map's
+  // pair, those of the star's first pair, which the map record stands for.
+  c.Begin("new/orbits.dat: each orbit gives a catalogue pair's separation and angle for " +
+          FormatFixed(kMeasureEpoch, 1) + ", the map's pair the first of its star's");
+  for (const OrbitRecord& o : orbits) {
+    if (!IsValidOrbitRecord(o)) continue;
+    const ApparentPosition at = OrbitPositionAt(ElementsOf(o), kMeasureEpoch);
+    const double separation = std::round(at.separation * 100.0) / 100.0;
+    const int positionAngle = static_cast<int>(std::lround(at.positionAngle)) % 360;
+    const std::string label = "HD " + std::to_string(o.hd) + " " + Text(o.components.data(), o.components.size()) +
+                              " (" + FormatFixed(separation, 2) + "\" " + std::to_string(positionAngle) + ")";
+    auto standsThere = [&](const DoubleStarRecord& r) {
+      return std::fabs(r.separation - separation) < 0.005 && r.positionAngle == positionAngle;
+    };
+    auto first = std::find_if(pairs.begin(), pairs.end(), [&](const DoubleStarRecord& r) { return r.hd == o.hd; });
+    bool any = std::any_of(pairs.begin(), pairs.end(), [&](const DoubleStarRecord& r) { return r.hd == o.hd && standsThere(r); });
+    if (!any) c.Fail(label + ": no catalogue pair of its star stands there");
+    if (o.mapPair == kMapFlagSet && first != pairs.end() && !standsThere(*first))
+      c.Fail(label + ": its star's first pair, " + PairLabel(*first) + ", stands elsewhere");
   }
   c.Done();
 

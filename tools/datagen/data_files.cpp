@@ -35,6 +35,8 @@ DataFiles EncodeDataFiles(const Catalogue& catalogue, const MapData& map, const 
   for (const ConstellationLineRecord& r : map.lines) Append(files[kLinesFileName], r);
   for (const DeepSkyRecord& r : map.deepSky) Append(files[kDeepSkyFileName], r);
   for (const MapDoubleRecord& r : map.doubles) Append(files[kMapDoublesFileName], r);
+  std::string& orbits = files[kOrbitsFileName];
+  for (const OrbitRecord& r : map.orbits) Append(orbits, r);
   return files;
 }
 

@@ -13,7 +13,8 @@
 namespace vorna::datagen {
 
 // "doubles.dat", "settings.cfg", "new/01.dat" .. "new/50.dat", "new/lines.dat",
-// "new/deepsky.dat", "new/doubles.dat", each encoded by the program's own records.
+// "new/deepsky.dat", "new/doubles.dat", "new/orbits.dat", each encoded by the program's
+// own records.
 using DataFiles = std::map<std::string, std::string>;
 DataFiles EncodeDataFiles(const Catalogue& catalogue, const MapData& map, const ObserverSettings& settings);
 

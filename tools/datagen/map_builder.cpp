@@ -125,6 +125,33 @@ std::vector<MapDoubleRecord> BuildMapDoubles(const Catalogue& catalogue) {
   return out;
 }
 
+// Every catalogue pair whose measure comes from its orbit, the pair that new/doubles.dat
+// gives for the HD number (the system's first) marked.
+std::vector<OrbitRecord> BuildOrbits(const Catalogue& catalogue) {
+  std::vector<OrbitRecord> out;
+  std::set<std::int32_t> seen;
+  for (const CataloguePair& p : catalogue.pairs) {
+    const bool first = seen.insert(p.record.hd).second;
+    if (!p.orbit) continue;
+    OrbitRecord r;
+    r.hd = p.record.hd;
+    std::copy_n(p.orbit->components.begin(), std::min(p.orbit->components.size(), r.components.size()),
+                r.components.begin());
+    const OrbitElements& e = p.orbit->elements;
+    r.period = e.period;
+    r.semiMajorAxis = e.semiMajorAxis;
+    r.inclination = e.inclination;
+    r.node = e.node;
+    r.periastronEpoch = e.periastronEpoch;
+    r.eccentricity = e.eccentricity;
+    r.periastronArgument = e.periastronArgument;
+    r.grade = static_cast<std::uint8_t>(p.orbit->grade);
+    r.mapPair = first ? kMapFlagSet : 0;
+    out.push_back(r);
+  }
+  return out;
+}
+
 std::vector<ConstellationLineRecord> BuildLines(const Sources& sources, int& repeated) {
   std::vector<ConstellationLineRecord> out;
   std::set<std::array<std::int32_t, 4>> seen;
@@ -189,6 +216,11 @@ MapData BuildMap(const Sources& sources, const Catalogue& catalogue) {
   map.report = BuildZones(sources, catalogue, map);
   map.doubles = BuildMapDoubles(catalogue);
   map.report.push_back("new/doubles.dat: " + std::to_string(map.doubles.size()) + " pairs, one per catalogue primary");
+  map.orbits = BuildOrbits(catalogue);
+  const auto mapPairs = std::count_if(map.orbits.begin(), map.orbits.end(),
+                                      [](const OrbitRecord& r) { return r.mapPair == kMapFlagSet; });
+  map.report.push_back("new/orbits.dat: " + std::to_string(map.orbits.size()) + " orbits of catalogue pairs, " +
+                       std::to_string(mapPairs) + " of them of the pair new/doubles.dat gives");
   int repeated = 0;
   map.lines = BuildLines(sources, repeated);
   map.report.push_back("new/lines.dat: " + std::to_string(map.lines.size()) + " segments of the 88 constellation figures" +

@@ -1,5 +1,6 @@
 // The sky map's files: the star zones, the map's record of each catalogue pair, the
-// constellation figures and the Messier objects; and the default settings.
+// orbits of the pairs that have one, the constellation figures and the Messier objects;
+// and the default settings.
 #pragma once
 
 #include <array>
@@ -20,6 +21,7 @@ inline constexpr int kFaintestMapStar = 900;
 struct MapData {
   std::array<std::vector<StarZoneRecord>, kZoneCount> zones;  // zone n at index n - 1
   std::vector<MapDoubleRecord> doubles;
+  std::vector<OrbitRecord> orbits;  // in catalogue order
   std::vector<ConstellationLineRecord> lines;
   std::vector<DeepSkyRecord> deepSky;
   std::vector<std::string> report;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/orbit_ephemeris.h"
+#include "scope/orbit_ephemeris.h"
 
 namespace vorna::datagen {
 

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/orbit_ephemeris.h"
+#include "map/map_files.h"
+#include "scope/orbit_ephemeris.h"
 #include "tools/datagen/orbit_catalogue.h"
 
 namespace vorna::datagen {
@@ -24,9 +25,6 @@ inline constexpr double kMeasureEpoch = 2027.0;
 // splits.
 inline constexpr double kSourceEpochFirst = 1990.0;
 inline constexpr double kSourceEpochLast = 2008.0;
-// Orbit grades taken: 1 definitive to 4 preliminary; 5 (indeterminate) and the
-// astrometric and interferometric 8 and 9 are not.
-inline constexpr int kWorstOrbitGrade = 4;
 
 // Which stars of a system a pair joins, each side as its capital letters in order: SAC's
 // "ABxC" -> "AB" and "C", ORB6's "Aa,Ab" -> "A" and "A" (a sub-pair of A).

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "map/map_files.h"
 #include "records/real6.h"
 #include "records/record_layout.h"
 #include "tests/support/scratch_directory.h"
@@ -37,6 +38,21 @@ std::size_t RecordOf(const std::string& doubles, const std::string& constellatio
   }
   ADD_FAILURE() << "no " << constellation << " " << name;
   return 42;
+}
+
+// Changes the first orbit of a star in new/orbits.dat.
+void SpoilOrbit(const fs::path& folder, std::int32_t hd, const std::function<void(OrbitRecord&)>& spoil) {
+  std::string orbits = ReadBytes(folder / kOrbitsFileName);
+  for (std::size_t at = 0; at + OrbitRecord::kSize <= orbits.size(); at += OrbitRecord::kSize) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(orbits.data() + at);
+    OrbitRecord r = Decode<OrbitRecord>(bytes);
+    if (r.hd != hd) continue;
+    spoil(r);
+    Encode(r, bytes);
+    WriteBytes(folder / kOrbitsFileName, orbits);
+    return;
+  }
+  ADD_FAILURE() << "no orbit of HD " << hd;
 }
 
 // A copy of the committed data folder, to be spoilt.
@@ -140,6 +156,33 @@ TEST_F(DataCheckTest, EachSpoilingIsCaughtByItsCheck) {
          WriteBytes(f / "doubles.dat", d);
        },
        "FAIL  a primary's magnitude is its map star's"},
+      {"an orbit file with a record cut short",
+       [](const fs::path& f) {
+         std::string o = ReadBytes(f / kOrbitsFileName);
+         WriteBytes(f / kOrbitsFileName, o.substr(0, o.size() - 1));
+       },
+       "FAIL  every file holds whole records"},
+      {"an orbit of eccentricity 1",
+       [](const fs::path& f) { SpoilOrbit(f, 110379, [](OrbitRecord& r) { r.eccentricity = 1.0; }); },
+       "FAIL  new/orbits.dat: 55 orbits the program takes"},
+      {"gamma Vir's orbit for a star not in the catalogue",
+       [](const fs::path& f) { SpoilOrbit(f, 110379, [](OrbitRecord& r) { r.hd = 1; }); },
+       "FAIL  new/orbits.dat: 55 orbits the program takes"},
+      {"gamma Vir's periastron a year later",
+       [](const fs::path& f) { SpoilOrbit(f, 110379, [](OrbitRecord& r) { r.periastronEpoch += 1.0; }); },
+       "FAIL  new/orbits.dat: each orbit gives a catalogue pair's separation and angle"},
+      {"the orbit of zeta Cnc's AB-C marked as the map's pair",
+       [](const fs::path& f) {
+         std::string o = ReadBytes(f / kOrbitsFileName);
+         for (std::size_t at = 0; at + OrbitRecord::kSize <= o.size(); at += OrbitRecord::kSize) {
+           auto* bytes = reinterpret_cast<std::uint8_t*>(o.data() + at);
+           OrbitRecord r = Decode<OrbitRecord>(bytes);
+           if (r.hd == 68257 && r.mapPair == 0) r.mapPair = kMapFlagSet;
+           Encode(r, bytes);
+         }
+         WriteBytes(f / kOrbitsFileName, o);
+       },
+       "a second map pair"},
       {"a star listed twice",
        [](const fs::path& f) {
          std::string z = ReadBytes(f / "new/03.dat");

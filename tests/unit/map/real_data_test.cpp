@@ -1,13 +1,18 @@
 // The map against the committed data files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "catalogue/catalogue_file.h"
 #include "map/map_files.h"
 #include "map/map_state.h"
+#include "map/pair_orbits.h"
 #include "map/sky_map.h"
 #include "platform/record_file.h"
 
@@ -48,6 +53,33 @@ TEST_F(RealDataTest, EveryCataloguePairIsFoundOnTheMapAndHasItsPairRecord) {
     EXPECT_EQ(mapPairs.count(pair.hd), 1u);
   }
   CloseCatalogue();
+}
+
+// The program's own road to a pair's place by the clock: its orbit read from the
+// committed new/orbits.dat, computed for the epochs of measures an observer can look up
+// (the SAC double star database's dated notes, "2015 sep 1.2'' ; PA 138 deg"). They give
+// 0.1" and the degree from other orbits than these: met within 10 % (at least 0.1") and
+// 4 degrees.
+TEST_F(RealDataTest, TheOrbitsOfTheFilesMeetPublishedMeasures) {
+  struct Measure {
+    const char* pair;
+    std::int32_t hd;
+    double epoch, separation, positionAngle;
+  };
+  const Measure measures[] = {
+      {"gam Vir", 110379, 2010.0, 1.4, 24},  {"zet Her", 150680, 2015.0, 1.2, 138}, {"alf CMa", 48915, 2010.0, 9.0, 90},
+      {"alf CMa", 48915, 2014.0, 10.0, 81}, {"70 Oph", 165341, 2024.0, 6.7, 118},  {"eta CrB", 137107, 2014.0, 0.7, 196},
+      {"eps1 Lyr", 173582, 2020.0, 2.3, 344}, {"eps2 Lyr", 173607, 2020.0, 2.4, 74}, {"alf Psc", 12447, 2016.0, 1.7, 260},
+  };
+  for (const Measure& m : measures) {
+    SCOPED_TRACE(std::string(m.pair) + " at " + std::to_string(m.epoch));
+    const std::optional<OrbitElements> orbit = FindPairOrbit(m.hd);
+    ASSERT_TRUE(orbit.has_value());
+    const ApparentPosition p = OrbitPositionAt(*orbit, m.epoch);
+    EXPECT_NEAR(p.separation, m.separation, std::max(0.1, 0.1 * m.separation));
+    const double apart = std::fabs(std::remainder(p.positionAngle - m.positionAngle, 360.0));
+    EXPECT_LE(apart, 4.0) << p.positionAngle;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "catalogue/orbit_ephemeris.h"
+#include "scope/orbit_ephemeris.h"
 
 #include <gtest/gtest.h>
 

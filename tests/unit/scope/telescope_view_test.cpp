@@ -54,6 +54,32 @@ TEST(TelescopeLayout, WorkedValues) {
   }
 }
 
+// An orbit's separation and angle come to any fraction: the layout takes them as they
+// are, by the same rules.
+TEST(TelescopeLayout, FractionalMeasuresOfAnOrbit) {
+  struct Case {
+    double separation, positionAngle;
+    double imageScale;
+    int x2, y2;
+  };
+  const Case cases[] = {
+      {50.000000000000004, 90.0, 0.1, 239, 289},
+      {100.0, 359.9999, 0.1, 339, 239},
+      {100.0, 0.6, 0.1, 339, 240},   // 1.05 pixels below the primary's row
+      {239.5, 0.0, 0.1, 479, 239},   // half the field covers it exactly: no doubling
+      {239.51, 0.0, 0.2, 359, 239},
+      {4.9, 45.0, 0.05, 246, 246},   // the discs would touch: magnified twice
+      {0.04, 0.0, 0.05, 239, 239},  // 0.08 pixels off the primary's centre
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.separation << " at " << c.positionAngle);
+    const TelescopeLayout layout = LayOutPair(c.separation, 0, c.positionAngle, 479);
+    EXPECT_DOUBLE_EQ(layout.imageScale, c.imageScale);
+    EXPECT_EQ(layout.companionX, c.x2);
+    EXPECT_EQ(layout.companionY, c.y2);
+  }
+}
+
 TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
   for (int separation = 1; separation <= 65535; ++separation) {
     for (int positionAngle : {0, 45, 90, 135, 180, 270, 999}) {
@@ -93,7 +119,7 @@ class TelescopeViewTest : public ::testing::Test {
 TEST_F(TelescopeViewTest, ClosePair) {
   KeyBuffer().push_back(kKeyEsc);
   Show({.name = "bet  Cyg", .hd = 183912, .magnitude = 308, .magnitudeDifference = 203, .separation = 5,
-        .positionAngle = 45, .colourful = true, .multiple = true, .test = true});
+        .positionAngle = 45, .colourful = true, .multiple = true, .test = true, .ephemeris = {}});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-close-pair.png"));
 }
 
@@ -102,14 +128,26 @@ TEST_F(TelescopeViewTest, ClosePair) {
 TEST_F(TelescopeViewTest, WidePair) {
   KeyBuffer().push_back(kKeyEsc);
   Show({.name = "61 Cyg", .hd = 201091, .magnitude = -46, .magnitudeDifference = 80, .separation = 1000,
-        .positionAngle = 999});
+        .positionAngle = 999, .ephemeris = {}});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));
+}
+
+// A pair with an orbit: drawn and written where the orbit puts it at the epoch given
+// (1.234" at 359.6 degrees, "PA=0"), not at its stored 8.0" and 200 degrees, and the
+// epoch on a line of its own below the flags.
+TEST_F(TelescopeViewTest, PairWithAnOrbit) {
+  KeyBuffer().push_back(kKeyEsc);
+  Show({.name = "gam  Vir", .hd = 110379, .magnitude = 348, .magnitudeDifference = 5, .separation = 80,
+        .positionAngle = 200, .colourful = false, .multiple = false, .test = true,
+        .ephemeris = PairEphemeris{2026.98, {1.234, 359.6}}});
+  EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-orbit-pair.png"));
 }
 
 // Only Esc leaves; what follows it stays for the map.
 TEST_F(TelescopeViewTest, WaitsForEscAlone) {
   for (int code : {int{'x'}, 13, 0, 72, 27, int{'q'}}) KeyBuffer().push_back(static_cast<std::uint8_t>(code));
-  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90});
+  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90,
+        .ephemeris = {}});
   ASSERT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'q');
   EXPECT_FALSE(KeyPressed());

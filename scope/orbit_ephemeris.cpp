@@ -1,4 +1,4 @@
-#include "catalogue/orbit_ephemeris.h"
+#include "scope/orbit_ephemeris.h"
 
 #include <cmath>
 #include <numbers>
@@ -44,7 +44,9 @@ double SolveKepler(double meanAnomaly, double eccentricity) {
 }
 
 ApparentPosition OrbitPositionAt(const OrbitElements& o, double epoch) {
-  const double meanAnomaly = 2 * kPi * (epoch - o.periastronEpoch) / o.period;
+  // The time since periastron is first reduced to less than a period, so that the mean
+  // anomaly stays finite for any finite elements with a period above 0.
+  const double meanAnomaly = 2 * kPi * (std::fmod(epoch - o.periastronEpoch, o.period) / o.period);
   const double e = o.eccentricity;
   const double anomaly = SolveKepler(meanAnomaly, e);
   // Rectangular coordinates in the orbit's plane, in units of the semi-major axis.

@@ -1,0 +1,223 @@
+#include "app/working_directory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "settings/observer_settings.h"
+
+namespace vorna {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) { return path.string(); }
+
+std::string Reason() { return std::strerror(errno); }
+
+// Each missing directory of `path`, from the top down, made with `mode`.
+bool MakeDirectories(const fs::path& path, mode_t mode, std::string& error) {
+  fs::path sofar;
+  for (const fs::path& part : path) {
+    sofar /= part;
+    if (mkdir(sofar.c_str(), mode) == 0 || errno == EEXIST) continue;
+    error = "cannot make the directory " + Quoted(sofar) + ": " + Reason();
+    return false;
+  }
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    error = Quoted(path) + " is not a directory";
+    return false;
+  }
+  return true;
+}
+
+// A file made and removed again: the only sure test that the program will be able to
+// write its settings and lists there (the permission bits say nothing to root, nor of a
+// read-only file system).
+bool CanWriteIn(const fs::path& directory, std::string& error) {
+  fs::path probe = directory / (".vorna-write-test-" + std::to_string(getpid()));
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) {
+    error = "cannot write in the working directory " + Quoted(directory) + ": " + Reason();
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  bytes = text.str();
+  return !in.bad();
+}
+
+// Writes `bytes` into a new file beside `target`, then puts that in place: over `target`,
+// or, with `keepExisting`, only where there is no `target` yet (one made meanwhile stays).
+// So the program never finds half a file whenever the copy is cut short, and two starts
+// at once (the desktop entry opened twice) each put a whole file there: the new file's name
+// is this copy's own.
+bool PlaceFile(const fs::path& target, const std::string& bytes, bool keepExisting, std::string& error) {
+  static std::atomic<unsigned> copies{0};
+  fs::path temporary = target;
+  temporary += ".new-" + std::to_string(getpid()) + "-" + std::to_string(copies++);
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  bool ok = fd >= 0;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && close(fd) != 0) ok = false;
+  if (ok && keepExisting) {
+    ok = link(temporary.c_str(), target.c_str()) == 0 || errno == EEXIST;
+    if (ok) unlink(temporary.c_str());
+  } else if (ok) {
+    ok = rename(temporary.c_str(), target.c_str()) == 0;
+  }
+  if (!ok) {
+    error = "cannot write " + Quoted(target) + ": " + Reason();
+    unlink(temporary.c_str());
+  }
+  return ok;
+}
+
+// FNV-1a, 64 bits: tells a changed file from the one copied before. Its product is taken
+// modulo 2^64 by an explicit conversion of the whole one, not by an unsigned wrap.
+std::string HashOf(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char byte : bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash = static_cast<std::uint64_t>(static_cast<unsigned __int128>(hash) * 1099511628211ull);
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+using DataRecord = std::map<std::string, std::string>;  // path -> hash of the installed file
+
+DataRecord ReadDataRecord(const fs::path& file) {
+  DataRecord record;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::size_t space = line.find(' ');
+    if (line.empty() || line[0] == '#' || space == std::string::npos) continue;
+    record[line.substr(space + 1)] = line.substr(0, space);
+  }
+  return record;
+}
+
+std::string DataRecordText(const DataRecord& record) {
+  std::string text = "# The installed data files as vorna last copied them here: the hash of each.\n";
+  for (const auto& [path, hash] : record) text += hash + " " + path + "\n";
+  return text;
+}
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+std::string PerUserDirectory(const char* xdgDataHome, const char* home, std::string& error) {
+  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') return (fs::path(xdgDataHome) / "vorna").string();
+  if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local/share/vorna").string();
+  error = "cannot tell where your data go: neither XDG_DATA_HOME nor HOME is set (give --data DIR)";
+  return "";
+}
+
+fs::path InstalledDataDirectory() {
+  std::error_code failed;
+  fs::path program = fs::read_symlink("/proc/self/exe", failed);
+  if (!failed) {
+    fs::path beside = (program.parent_path() / VORNA_DATA_FROM_BINDIR).lexically_normal();
+    if (fs::is_directory(beside, failed)) return beside;
+  }
+  return VORNA_INSTALLED_DATA;
+}
+
+Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& installed,
+                                    const std::vector<DataFile>& files) {
+  Preparation result;
+  auto refuse = [&result](int code, std::string message) {
+    result.exitCode = code;
+    result.message = std::move(message);
+    return result;
+  };
+  std::string error;
+  if (!MakeDirectories(work, 0700, error) || !CanWriteIn(work, error)) return refuse(kExitUnusableDirectory, error);
+
+  const fs::path recordFile = work / kDataRecordFileName;
+  DataRecord record = ReadDataRecord(recordFile);
+  const DataRecord before = record;
+  for (const DataFile& file : files) {
+    const fs::path source = installed / file.path;
+    const fs::path target = work / file.path;
+    std::string bytes;
+    if (!IsRegularFile(source) || !ReadWholeFile(source, bytes)) continue;
+    const std::string hash = HashOf(bytes);
+    auto known = record.find(file.path);
+    // A file that is there but was never copied (put there by hand) counts as the
+    // installed one of today: it stays until the installed data change.
+    if (known == record.end() && IsRegularFile(target)) {
+      record[file.path] = hash;
+      continue;
+    }
+    if (known != record.end() && known->second == hash && IsRegularFile(target)) continue;
+    if (!MakeDirectories(target.parent_path(), 0755, error) || !PlaceFile(target, bytes, false, error)) {
+      return refuse(kExitUnusableDirectory, error);
+    }
+    record[file.path] = hash;
+  }
+  if (record != before && !PlaceFile(recordFile, DataRecordText(record), false, error)) {
+    return refuse(kExitUnusableDirectory, error);
+  }
+
+  const fs::path settings = work / kSettingsFileName;
+  std::error_code absent;
+  if (!fs::exists(fs::symlink_status(settings, absent))) {
+    std::string bytes;
+    if (ReadWholeFile(installed / kSettingsFileName, bytes) && !PlaceFile(settings, bytes, true, error)) {
+      return refuse(kExitUnusableDirectory, error);
+    }
+  }
+
+  std::vector<std::string> missing;
+  for (const DataFile& file : files) {
+    if (file.required && !IsRegularFile(work / file.path)) missing.push_back(file.path);
+  }
+  if (!IsRegularFile(settings)) missing.push_back(kSettingsFileName);
+  if (!missing.empty()) {
+    std::error_code ignored;
+    std::string message = "the data file " + missing.front() + " is missing from " + Quoted(work) +
+                          " and from the installed data in " + Quoted(installed);
+    if (!fs::is_directory(installed, ignored)) message += " (not found)";
+    if (missing.size() == 2) message += "; 1 other file is missing too";
+    if (missing.size() > 2) message += "; " + std::to_string(missing.size() - 1) + " other files are missing too";
+    return refuse(kExitMissingData, message);
+  }
+  return result;
+}
+
+}  // namespace vorna

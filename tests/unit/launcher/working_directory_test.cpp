@@ -1,0 +1,227 @@
+#include "app/working_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/data_files.h"
+#include "tests/support/scratch_directory.h"
+
+namespace vorna {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An installed data directory and a working directory in a fresh folder, with a small list
+// of data files: two required ones (one in new/) and an optional one.
+class WorkingDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Write(installed_ / "doubles.dat", "catalogue 1");
+    Write(installed_ / "new/01.dat", "zone 1");
+    Write(installed_ / "new/orbits.dat", "orbits 1");
+    Write(installed_ / "settings.cfg", "default settings");
+  }
+
+  static void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  Preparation Prepare() const { return PrepareWorkingDirectory(work_, installed_, files_); }
+
+  const std::vector<DataFile> files_ = {{"doubles.dat", true}, {"new/01.dat", true}, {"new/orbits.dat", false}};
+  const testing::ScratchDirectory scratch_{"vorna-launcher"};
+  const fs::path root_ = scratch_.Path();
+  const fs::path installed_ = root_ / "share/vorna";
+  const fs::path work_ = root_ / "home/.local/share/vorna";
+};
+
+TEST_F(WorkingDirectoryTest, FirstStartFillsTheDirectory) {
+  Preparation p = Prepare();
+  ASSERT_EQ(p.exitCode, 0) << p.message;
+  EXPECT_EQ(Read(work_ / "doubles.dat"), "catalogue 1");
+  EXPECT_EQ(Read(work_ / "new/01.dat"), "zone 1");
+  EXPECT_EQ(Read(work_ / "new/orbits.dat"), "orbits 1");
+  EXPECT_EQ(Read(work_ / "settings.cfg"), "default settings");
+  // Private, as per-user data are: every directory the launcher made.
+  for (const fs::path& made : {root_ / "home", root_ / "home/.local", work_}) {
+    struct stat st;
+    ASSERT_EQ(stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+  }
+  // Nothing but the files and the record of what was copied.
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(work_)) names.insert(fs::relative(entry.path(), work_));
+  EXPECT_EQ(names, (std::set<std::string>{".vorna-data", "doubles.dat", "new", "new/01.dat", "new/orbits.dat",
+                                          "settings.cfg"}));
+}
+
+// An update of the installed data reaches the working directory; the user's settings and
+// list, and files the launcher does not know, stay byte for byte.
+TEST_F(WorkingDirectoryTest, UpdatedDataAreRefreshedAndTheUsersFilesKept) {
+  ASSERT_EQ(Prepare().exitCode, 0);
+  Write(work_ / "settings.cfg", std::string("changed\0\r\n", 10));
+  Write(work_ / "lista.txt", "list\r\n");
+  Write(work_ / "notes.txt", "mine");
+  Write(installed_ / "new/01.dat", "zone 1, second edition");
+  Write(installed_ / "settings.cfg", "new default settings");
+
+  Preparation p = Prepare();
+  ASSERT_EQ(p.exitCode, 0) << p.message;
+  EXPECT_EQ(Read(work_ / "new/01.dat"), "zone 1, second edition");
+  EXPECT_EQ(Read(work_ / "doubles.dat"), "catalogue 1");
+  EXPECT_EQ(Read(work_ / "settings.cfg"), std::string("changed\0\r\n", 10));
+  EXPECT_EQ(Read(work_ / "lista.txt"), "list\r\n");
+  EXPECT_EQ(Read(work_ / "notes.txt"), "mine");
+}
+
+// A data file the user replaced stays while the installed data are the same; an update of
+// that file replaces it. A data file deleted there is copied again.
+TEST_F(WorkingDirectoryTest, TheUsersOwnDataFileStaysUntilTheInstalledOneChanges) {
+  Write(work_ / "doubles.dat", "my own catalogue");  // there before the first start
+  ASSERT_EQ(Prepare().exitCode, 0);
+  EXPECT_EQ(Read(work_ / "doubles.dat"), "my own catalogue");
+  Write(work_ / "new/01.dat", "my own zone");  // replaced after the first start
+  fs::remove(work_ / "new/orbits.dat");
+  ASSERT_EQ(Prepare().exitCode, 0);
+  EXPECT_EQ(Read(work_ / "doubles.dat"), "my own catalogue");
+  EXPECT_EQ(Read(work_ / "new/01.dat"), "my own zone");
+  EXPECT_EQ(Read(work_ / "new/orbits.dat"), "orbits 1");
+
+  Write(installed_ / "doubles.dat", "catalogue 2");
+  Write(installed_ / "new/01.dat", "zone 2");
+  ASSERT_EQ(Prepare().exitCode, 0);
+  EXPECT_EQ(Read(work_ / "doubles.dat"), "catalogue 2");
+  EXPECT_EQ(Read(work_ / "new/01.dat"), "zone 2");
+}
+
+// Two starts at once (the desktop entry opened twice) fill the same new directory: each
+// copy goes whole into place, and neither start is refused.
+TEST_F(WorkingDirectoryTest, TwoStartsAtOnceBothFindWholeFiles) {
+  const std::string catalogue(1 << 22, 'c');  // large enough that the copies overlap
+  Write(installed_ / "doubles.dat", catalogue);
+  for (int round = 0; round < 8; ++round) {
+    const fs::path work = root_ / ("together-" + std::to_string(round));
+    Preparation first, second;
+    std::thread other([&] { second = PrepareWorkingDirectory(work, installed_, files_); });
+    first = PrepareWorkingDirectory(work, installed_, files_);
+    other.join();
+    EXPECT_EQ(first.exitCode, 0) << first.message;
+    EXPECT_EQ(second.exitCode, 0) << second.message;
+    EXPECT_TRUE(Read(work / "doubles.dat") == catalogue) << "round " << round;
+    EXPECT_EQ(Read(work / "new/01.dat"), "zone 1");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{".vorna-data", "doubles.dat", "new", "settings.cfg"})) << "round " << round;
+  }
+}
+
+TEST_F(WorkingDirectoryTest, AMissingOptionalFileIsNoFault) {
+  fs::remove(installed_ / "new/orbits.dat");
+  Preparation p = Prepare();
+  EXPECT_EQ(p.exitCode, 0) << p.message;
+  EXPECT_FALSE(fs::exists(work_ / "new/orbits.dat"));
+}
+
+// A required file neither there nor installed: named, with where the data are expected.
+TEST_F(WorkingDirectoryTest, AMissingDataFileIsNamed) {
+  fs::remove(installed_ / "new/01.dat");
+  Preparation p = Prepare();
+  EXPECT_EQ(p.exitCode, kExitMissingData);
+  EXPECT_EQ(p.message, "the data file new/01.dat is missing from " + work_.string() +
+                           " and from the installed data in " + installed_.string());
+
+  fs::remove(installed_ / "settings.cfg");
+  p = PrepareWorkingDirectory(root_ / "other", installed_, files_);
+  EXPECT_EQ(p.exitCode, kExitMissingData);
+  EXPECT_EQ(p.message, "the data file new/01.dat is missing from " + (root_ / "other").string() +
+                           " and from the installed data in " + installed_.string() +
+                           "; 1 other file is missing too");
+
+  p = PrepareWorkingDirectory(root_ / "third", root_ / "nowhere", files_);
+  EXPECT_EQ(p.exitCode, kExitMissingData);
+  EXPECT_EQ(p.message, "the data file doubles.dat is missing from " + (root_ / "third").string() +
+                           " and from the installed data in " + (root_ / "nowhere").string() +
+                           " (not found); 2 other files are missing too");
+}
+
+TEST_F(WorkingDirectoryTest, AWorkingDirectoryThatCannotBeUsedIsRefused) {
+  Write(root_ / "plain-file", "x");
+  const struct {
+    fs::path work;
+    std::string message;
+  } cases[] = {
+      {root_ / "plain-file/vorna", "cannot make the directory " + (root_ / "plain-file/vorna").string() +
+                                       ": Not a directory"},
+      {root_ / "plain-file", (root_ / "plain-file").string() + " is not a directory"},
+      // /proc takes no new file, whoever asks (root included).
+      {"/proc", "cannot write in the working directory /proc: "},
+  };
+  for (const auto& c : cases) {
+    Preparation p = PrepareWorkingDirectory(c.work, installed_, files_);
+    EXPECT_EQ(p.exitCode, kExitUnusableDirectory) << c.work;
+    EXPECT_EQ(p.message.substr(0, c.message.size()), c.message);
+  }
+  // A data file that cannot be written: a directory in its place.
+  fs::create_directories(work_ / "doubles.dat");
+  Preparation p = Prepare();
+  EXPECT_EQ(p.exitCode, kExitUnusableDirectory);
+  EXPECT_EQ(p.message.substr(0, 14), "cannot write /");
+}
+
+TEST(PerUserDirectory, FollowsTheXdgRules) {
+  const struct {
+    const char *xdg, *home, *expected;
+  } cases[] = {
+      {"/data", "/home/u", "/data/vorna"},
+      {nullptr, "/home/u", "/home/u/.local/share/vorna"},
+      {"", "/home/u", "/home/u/.local/share/vorna"},
+      {"relative/dir", "/home/u", "/home/u/.local/share/vorna"},  // ignored, as the rules say
+      {"/data", nullptr, "/data/vorna"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(PerUserDirectory(c.xdg, c.home, error), c.expected);
+    EXPECT_EQ(error, "");
+  }
+  std::string error;
+  EXPECT_EQ(PerUserDirectory(nullptr, "", error), "");
+  EXPECT_NE(error.find("neither XDG_DATA_HOME nor HOME"), std::string::npos);
+}
+
+// The list the launcher copies and checks is the data/ folder the install takes: a file
+// added to one and not to the other would be installed and never copied, or demanded and
+// never installed.
+TEST(ProgramDataFiles, AreTheFilesOfTheDataFolder) {
+  const char* source = std::getenv("VORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const fs::path data = fs::path(source) / "data";
+  std::set<std::string> inFolder, listed;
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    if (entry.is_regular_file()) inFolder.insert(fs::relative(entry.path(), data));
+  }
+  inFolder.erase("settings.cfg");  // the default settings, apart from the data
+  for (const DataFile& file : ProgramDataFiles()) {
+    listed.insert(file.path);
+    if (file.required) {
+      EXPECT_TRUE(inFolder.count(file.path)) << file.path << " is required but not in data/";
+    }
+  }
+  for (const std::string& path : inFolder) EXPECT_TRUE(listed.count(path)) << path << " is in data/ but not listed";
+}
+
+}  // namespace
+}  // namespace vorna
