@@ -13,6 +13,8 @@ const std::vector<DataFile>& ProgramDataFiles() {
     list.push_back({kLinesFileName, true});
     list.push_back({kDeepSkyFileName, true});
     list.push_back({kMapDoublesFileName, true});
+    // Without orbits the map and the telescope view show the catalogue's measures.
+    list.push_back({kOrbitsFileName, false});
     return list;
   }();
   return files;

@@ -14,9 +14,10 @@ struct DataFile {
                      // when it is installed but may be missing
 };
 
-// Every data file the program reads, read-only: the catalogue and the map's files. The
-// settings file is apart: it is the user's, copied from the installed default only when
-// the working directory has none (kSettingsFileName).
+// Every data file the program reads, read-only: the catalogue and the map's files, of
+// which only the orbits are optional. The settings file is apart: it is the user's,
+// copied from the installed default only when the working directory has none
+// (kSettingsFileName).
 const std::vector<DataFile>& ProgramDataFiles();
 
 }  // namespace vorna
