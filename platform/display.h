@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vorna {
 
@@ -28,6 +29,19 @@ constexpr std::uint8_t MakeAttribute(int textColour, int background) {
 constexpr int TextColourOf(std::uint8_t attribute) { return attribute & 0x0F; }
 constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
 
+// A character the graphics font drew (OutTextXY), remembered beside the framebuffer: a
+// front end that shows the graphics screen coarser than its pixels (a terminal's
+// character cells) shows these as real characters instead of a smudge of dots. The
+// pixels stay as drawn; snapshots and pictures take only the pixels. platform/drawn_text.h
+// says which of them still show.
+struct DrawnCharacter {
+  std::int16_t x = 0;  // the glyph's top left corner, -7 to 639
+  std::int16_t y = 0;  // -7 to 479
+  std::uint8_t character = ' ';  // code page 852
+  std::uint8_t colour = 15;
+  std::uint32_t run = 0;  // the OutTextXY call that drew it: its characters stand in a row
+};
+
 struct DisplayState {
   DisplayMode mode = DisplayMode::kText;
   // Row-major, cell (column c, row r), both from 1, at index (r - 1) * 80 + (c - 1).
@@ -39,6 +53,9 @@ struct DisplayState {
   // The mouse driver's pointer counter: the pointer shows while it is 0. Show raises it
   // towards 0 (never above), hide lowers it. It starts hidden at -1.
   int pointerLevel = -1;
+  // The graphics font's characters drawn since the screen was last cleared, oldest first;
+  // a Bar or ClearDevice over one takes it away (platform/drawn_text.h).
+  std::vector<DrawnCharacter> drawnText;
   // Raised on every change of anything above, so a backend can tell when to repaint.
   std::uint64_t revision = 0;
 

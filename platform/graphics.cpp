@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/drawn_text.h"
 #include "platform/fonts.h"
 
 namespace vorna {
@@ -327,6 +328,7 @@ int GetMaxY() { return static_cast<int>(kMaxY); }
 
 void ClearDevice() {
   Display().pixels.fill(0);
+  Display().drawnText.clear();
   ++Display().revision;
 }
 
@@ -345,6 +347,8 @@ void Bar(int x1, int y1, int x2, int y2) {
   const i64 bottom = std::min<i64>(std::max(y1, y2), kMaxY);
   if (left > right || top > bottom) return;
   const std::uint8_t colour = FillColour();
+  ForgetDrawnText(Display(), static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                  static_cast<int>(bottom));
   for (i64 y = top; y <= bottom; ++y) {
     std::fill(frame + y * kGraphicsWidth + left, frame + y * kGraphicsWidth + right + 1, colour);
   }
@@ -488,6 +492,7 @@ void PutImage(int x, int y, const ImageBuffer& buffer, int op) {
 // Each byte is an 8 x 8 cell of the font, bit 7 of a row its leftmost pixel; only the set
 // bits are drawn, so the background shows through. Characters are clipped pixel by pixel.
 void OutTextXY(int x, int y, std::string_view text) {
+  RecordDrawnText(Display(), x, y, text, drawing.colour);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const i64 left = x + static_cast<i64>(8 * i);
     if (left > kMaxX) break;

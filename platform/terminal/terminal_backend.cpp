@@ -7,17 +7,18 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "platform/cp852.h"
 #include "platform/display.h"
 #include "platform/record_file.h"
-#include "platform/screen_picture.h"
+#include "platform/terminal/terminal_abilities.h"
+#include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_screen.h"
 
 namespace vorna {
 namespace {
@@ -27,8 +28,11 @@ termios savedTermios;
 volatile std::sig_atomic_t terminalTaken = 0;
 volatile std::sig_atomic_t repaintWanted = 0;
 
-constexpr char kTakeSequence[] = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
-constexpr char kRestoreSequence[] = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+// The alternate screen, every mouse move reported in SGR form, the keypad in the mode its
+// description names the keys in; and back. Set before the terminal is first taken and
+// never changed, so the signal handlers may write them.
+std::string takeSequence = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
+std::string restoreSequence = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
 
 void WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
@@ -55,14 +59,14 @@ termios RawMode() {
 void GiveTerminalBack() {
   if (!terminalTaken) return;
   terminalTaken = 0;
-  WriteAll(kRestoreSequence, sizeof kRestoreSequence - 1);
+  WriteAll(restoreSequence.data(), restoreSequence.size());
   tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
 void TakeTerminal() {
   termios raw = RawMode();
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  WriteAll(kTakeSequence, sizeof kTakeSequence - 1);
+  WriteAll(takeSequence.data(), takeSequence.size());
   terminalTaken = 1;
   repaintWanted = 1;
 }
@@ -126,45 +130,63 @@ void InstallSignalHandlers() {
   std::signal(SIGWINCH, OnResize);
 }
 
-// The PC's colour numbers in ANSI order (blue and red, cyan and brown change places).
-constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-
-std::string Sgr(int textColour, int background) {
-  int fg = (textColour & 8 ? 90 : 30) + kAnsiOf[textColour & 7];
-  int bg = (background & 8 ? 100 : 40) + kAnsiOf[background & 7];
-  return "\x1b[0;" + std::to_string(fg) + ";" + std::to_string(bg) + "m";
+// The terminal's size in cells, and its cells' pixels where it tells them (or else where
+// it answered the question for them).
+TerminalSize MeasureTerminal(const TerminalAnswers& answers) {
+  TerminalSize size;
+  size.cellWidth = answers.cellWidth;
+  size.cellHeight = answers.cellHeight;
+  size.imageWidthLimit = answers.sixelWidthLimit;
+  size.imageHeightLimit = answers.sixelHeightLimit;
+  winsize measured{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &measured) == 0 && measured.ws_col > 0 && measured.ws_row > 0) {
+    size.columns = measured.ws_col;
+    size.rows = measured.ws_row;
+    if (measured.ws_xpixel > 0 && measured.ws_ypixel > 0) {
+      size.cellWidth = measured.ws_xpixel / measured.ws_col;
+      size.cellHeight = measured.ws_ypixel / measured.ws_row;
+    }
+  }
+  return size;
 }
-
-// One terminal cell as drawn: a character and its colours.
-struct ShownCell {
-  char32_t character = 0;
-  int textColour = -1;
-  int background = -1;
-  bool operator==(const ShownCell&) const = default;
-};
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend() {
+  explicit TerminalBackend(const std::string& type) {
+    const TerminalDescription description = DescribeTerminal(type);
+    decoder_.SetKeySequences(description.keys);
+    takeSequence += description.keypadOn;
+    restoreSequence.insert(0, description.keypadOff);
     InstallSignalHandlers();
     TakeTerminal();
+    TerminalTraits traits;
+    traits.answers = AskTerminal(type != "linux");
+    traits.iterm2Images = ChafaKnowsIterm2Images();
+    traits.type = type;
+    const char* choice = std::getenv("VORNA_TERMINAL_PICTURE");
+    if (choice != nullptr) traits.choice = choice;
+    screen_ = TerminalScreen(ChoosePicture(traits));
   }
   ~TerminalBackend() override { GiveTerminalBack(); }
 
   void PollKeyboard(std::deque<std::uint8_t>& keys, bool blocking) override {
     ShowChanges();
     // Wait a little unless the program has just paused itself, so that a polling loop
-    // sleeps in poll() instead of spinning.
-    int timeout = delayedSincePoll_ ? 0 : blocking ? 50 : 5;
+    // sleeps in poll() instead of spinning; a key or a mouse report ends the wait at once.
+    int timeout = delayedSincePoll_ ? 0 : blocking ? kBlockingWait : kIdleWait;
     delayedSincePoll_ = false;
     ReadInput(timeout);
-    keys.insert(keys.end(), keysRead_.begin(), keysRead_.end());
+    // While the terminal is too small the screen is not shown, and keys typed at it
+    // would act unseen: they are dropped.
+    if (screen_.Size().Fits()) keys.insert(keys.end(), keysRead_.begin(), keysRead_.end());
     keysRead_.clear();
   }
 
   MouseStatus ReadMouse() override {
     ReadInput(0);
-    return DriverMouseStatus(decoder_.mouse, Display().mode);
+    MouseStatus status = screen_.MouseStatusOf(decoder_.mouse, Display().mode);
+    if (!screen_.Size().Fits()) status.buttons = 0;
+    return status;
   }
 
   void Delay(unsigned milliseconds) override {
@@ -180,6 +202,23 @@ class TerminalBackend : public Backend {
   void Shutdown() override { GiveTerminalBack(); }
 
  private:
+  // Asks the terminal what it can show and waits for the answer that ends the answers
+  // (or a moment, for a terminal that answers nothing). Keys typed meanwhile are kept.
+  TerminalAnswers AskTerminal(bool askKitty) {
+    if (askKitty) WriteAll(kKittyQuestion, sizeof kKittyQuestion - 1);
+    WriteAll(kSizeAndAttributeQuestions, sizeof kSizeAndAttributeQuestions - 1);
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    while (!decoder_.answers.deviceAttributes) {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+      if (waited >= kAnswerWait) break;
+      ReadInput(static_cast<int>(kAnswerWait - waited));
+    }
+    return decoder_.answers;
+  }
+
   // Reads what the terminal has sent, waiting up to `timeout` ms for the first byte. A
   // lone Esc gets a moment for the rest of a sequence before it counts as the key.
   void ReadInput(int timeout) {
@@ -202,102 +241,29 @@ class TerminalBackend : public Backend {
   }
 
   // Shows the display's changes as the rule in backend.h asks, before every keyboard
-  // poll and every delay: only the cells that differ from what the terminal shows.
+  // poll and every delay: only the cells that differ from what the terminal shows. After
+  // a resize or a suspension the terminal is measured and written anew.
   void ShowChanges() {
-    const DisplayState& display = Display();
-    const TerminalMouse& mouse = decoder_.mouse;
-    bool pointerMoved = mouse.column != drawnPointerColumn_ || mouse.row != drawnPointerRow_;
-    if (display.revision == drawnRevision_ && !repaintWanted && !(pointerMoved && display.PointerShown())) return;
     if (repaintWanted) {
       repaintWanted = 0;
-      MeasureTerminal();
-      for (ShownCell& cell : shown_) cell = ShownCell{};
-      frame_ = "\x1b[0m\x1b[2J";
+      screen_.Resize(MeasureTerminal(decoder_.answers));
     }
-    drawnRevision_ = display.revision;
-    drawnPointerColumn_ = mouse.column;
-    drawnPointerRow_ = mouse.row;
-
-    frame_ += "\x1b[?25l";
-    int lastColumn = -1, lastRow = -1, lastText = -1, lastBackground = -1;
-    for (int row = 1; row <= kTextRows; ++row) {
-      for (int column = 1; column <= kTextColumns; ++column) {
-        ShownCell cell = display.mode == DisplayMode::kGraphics ? GraphicsCell(column, row) : TextCell(column, row);
-        ShownCell& old = shown_[(row - 1) * kTextColumns + (column - 1)];
-        if (cell == old || column > width_ || row > height_) continue;  // what a small window cannot show
-        old = cell;
-        if (row != lastRow || column != lastColumn) {
-          frame_ += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-        }
-        if (cell.textColour != lastText || cell.background != lastBackground) {
-          frame_ += Sgr(cell.textColour, cell.background);
-          lastText = cell.textColour;
-          lastBackground = cell.background;
-        }
-        AppendUtf8(frame_, cell.character);
-        lastRow = row;
-        lastColumn = column + 1;
-      }
-    }
-    if (display.mode == DisplayMode::kText && display.cursorColumn <= width_ && display.cursorRow <= height_) {
-      frame_ += "\x1b[" + std::to_string(display.cursorRow) + ";" + std::to_string(display.cursorColumn) + "H\x1b[?25h";
-    }
+    screen_.Update(Display(), decoder_.mouse, frame_);
+    if (frame_.empty()) return;
     WriteAll(frame_.data(), frame_.size());
     frame_.clear();
   }
 
-  // A text cell, in the pointer's look where the shown pointer is (the terminal draws
-  // its own cursor).
-  ShownCell TextCell(int column, int row) const {
-    const DisplayState& display = Display();
-    ScreenOverlay overlay;
-    overlay.pointerVisible = display.PointerShown();
-    overlay.pointerColumn = decoder_.mouse.column;
-    overlay.pointerRow = decoder_.mouse.row;
-    const vorna::TextCell& cell = display.Cell(column, row);
-    std::uint8_t attribute = ShownAttribute(display, overlay, column, row);
-    return ShownCell{cell.character == 0 ? U' ' : Cp852ToUnicode(cell.character), TextColourOf(attribute),
-                     BackgroundOf(attribute)};
-  }
-
-  // Two stacked blocks of the graphics screen as an upper half block: the colour found
-  // most often in each, black only when nothing else is there.
-  static ShownCell GraphicsCell(int column, int row) {
-    auto blockColour = [&](int half) {
-      int y0 = (2 * (row - 1) + half) * kGraphicsHeight / (2 * kTextRows);
-      int y1 = (2 * (row - 1) + half + 1) * kGraphicsHeight / (2 * kTextRows);
-      std::array<int, 16> counts{};
-      for (int y = y0; y < y1; ++y) {
-        for (int x = (column - 1) * 8; x < column * 8; ++x) ++counts[Display().Pixel(x, y) & 0x0F];
-      }
-      int best = 0;
-      for (int colour = 1; colour < 16; ++colour) {
-        if (counts[colour] > 0 && (best == 0 || counts[colour] > counts[best])) best = colour;
-      }
-      return best;
-    };
-    return ShownCell{U'\u2580', blockColour(0), blockColour(1)};
-  }
-
-  void MeasureTerminal() {
-    winsize size{};
-    width_ = kTextColumns;
-    height_ = kTextRows;
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-      width_ = size.ws_col;
-      height_ = size.ws_row;
-    }
-  }
-
   static constexpr int kEscapeWait = 30;
-  int width_ = kTextColumns, height_ = kTextRows;
+  // The longest waits of a keyboard poll, in milliseconds: of a "key pressed?" and of a
+  // "read key" (which may return without a key and is called again).
+  static constexpr int kIdleWait = 20;
+  static constexpr int kBlockingWait = 50;
 
+  TerminalScreen screen_;
   TerminalInputDecoder decoder_;
   std::deque<std::uint8_t> keysRead_;
   bool delayedSincePoll_ = false;
-  std::uint64_t drawnRevision_ = ~std::uint64_t{0};
-  int drawnPointerColumn_ = 0, drawnPointerRow_ = 0;
-  std::array<ShownCell, kTextColumns * kTextRows> shown_{};
   std::string frame_;
 };
 
@@ -306,7 +272,8 @@ class TerminalBackend : public Backend {
 std::unique_ptr<Backend> CreateTerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   if (tcgetattr(STDIN_FILENO, &savedTermios) != 0) return nullptr;
-  return std::make_unique<TerminalBackend>();
+  const char* type = std::getenv("TERM");
+  return std::make_unique<TerminalBackend>(type != nullptr ? type : "");
 }
 
 }  // namespace vorna

@@ -1,6 +1,9 @@
-// The interactive program in a terminal: raw keyboard input with the PC's key codes, the
-// mouse through the terminal's mouse reports, the text screen in ANSI colours with code
-// page 852 shown as UTF-8, and the graphics screen as a coarse picture of half blocks.
+// The interactive program in a terminal: raw keyboard input with the PC's key codes (the
+// keys as the terminal's description names them), the mouse through the terminal's mouse
+// reports, the text screen in ANSI colours with code page 852 shown as UTF-8, centred in
+// the terminal, and the graphics screen as an image where the terminal shows images, else
+// as coloured dots over the whole terminal with its text as characters
+// (platform/terminal/terminal_screen.h).
 #pragma once
 
 #include <memory>

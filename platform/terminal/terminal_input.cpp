@@ -6,12 +6,13 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/mouse.h"
 
 namespace vorna {
 namespace {
 
 constexpr std::size_t kLongestSequence = 32;
+// An answer string longer than this is not one the front end asked for.
+constexpr std::size_t kLongestString = 4096;
 
 void Extended(std::deque<std::uint8_t>& keys, std::uint8_t scanCode) {
   keys.push_back(kKeyExtended);
@@ -77,7 +78,12 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
   std::size_t pos = 0;
   while (pos < pending_.size()) {
     auto byte = static_cast<unsigned char>(pending_[pos]);
-    if (byte == 0x1B) {
+    bool waiting = false;
+    if (std::size_t used = DecodeDescribedKey(pos, keys, flushEscape, waiting)) {
+      pos += used;
+    } else if (waiting) {
+      break;
+    } else if (byte == 0x1B) {
       std::size_t used = DecodeEscape(pos, keys);
       if (used == 0) {
         if (!flushEscape) break;
@@ -107,9 +113,70 @@ void TerminalInputDecoder::Decode(std::deque<std::uint8_t>& keys, bool flushEsca
   pending_.erase(0, pos);
 }
 
+std::size_t TerminalInputDecoder::DecodeDescribedKey(std::size_t pos, std::deque<std::uint8_t>& keys,
+                                                     bool flushEscape, bool& waiting) {
+  const std::string_view rest = std::string_view(pending_).substr(pos);
+  for (const KeySequence& key : sequences_) {
+    if (rest.starts_with(key.bytes)) {
+      Extended(keys, key.scanCode);
+      return key.bytes.size();
+    }
+  }
+  if (!flushEscape && rest.size() > 0 && rest[0] == '\x1b') {
+    for (const KeySequence& key : sequences_) {
+      if (std::string_view(key.bytes).starts_with(rest)) waiting = true;
+    }
+  }
+  return 0;
+}
+
+std::size_t TerminalInputDecoder::SkipString(std::string_view rest) {
+  // From its introducer (ESC P, ESC ], ESC _) to the string terminator ESC \ or, for
+  // an operating system command, BEL.
+  for (std::size_t i = 2; i < rest.size(); ++i) {
+    if (rest[i] == '\a' && rest[1] == ']') return i + 1;
+    if (rest[i] == '\x1b') {
+      if (i + 1 == rest.size()) return 0;
+      if (rest[i + 1] == '\\') {
+        const std::string_view body = rest.substr(2, i - 2);
+        if (rest[1] == '_' && body.starts_with("G") && body.find(";OK") != std::string_view::npos) {
+          answers.kittyGraphics = true;
+        }
+        return i + 2;
+      }
+    }
+  }
+  if (rest.size() > kLongestString) return rest.size();  // garbage: drop it
+  return 0;
+}
+
+void TerminalInputDecoder::DecodeAnswer(std::string_view parameters, char letter) {
+  if (letter == 'c' && parameters.starts_with('?')) {
+    answers.deviceAttributes = true;
+    for (int attribute : Numbers(parameters.substr(1))) {
+      if (attribute == 4) answers.sixel = true;
+    }
+  } else if (letter == 'S' && parameters.starts_with('?')) {
+    // XTSMGRAPHICS: "? 2 ; 0 ; width ; height", the sixel geometry read with success.
+    const std::vector<int> numbers = Numbers(parameters.substr(1));
+    if (numbers.size() == 4 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0) {
+      answers.sixelWidthLimit = numbers[2];
+      answers.sixelHeightLimit = numbers[3];
+    }
+  } else if (letter == 't') {
+    const std::vector<int> numbers = Numbers(parameters);
+    if (numbers.size() == 3 && numbers[0] == 6 && numbers[1] > 0 && numbers[2] > 0 && numbers[1] < 1000 &&
+        numbers[2] < 1000) {
+      answers.cellHeight = numbers[1];
+      answers.cellWidth = numbers[2];
+    }
+  }
+}
+
 std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::uint8_t>& keys) {
   std::string_view rest = std::string_view(pending_).substr(pos);
   if (rest.size() < 2) return 0;
+  if (rest[1] == 'P' || rest[1] == ']' || rest[1] == '_') return SkipString(rest);
   if (rest[1] == 'O') {
     if (rest.size() < 3) return 0;
     if (std::uint8_t code = ScanCodeOfLetter(rest[2])) Extended(keys, code);
@@ -134,6 +201,8 @@ std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::
   char letter = rest[final];
   if (!parameters.empty() && parameters[0] == '<') {
     if (letter == 'M' || letter == 'm') DecodeMouse(parameters.substr(1), letter == 'm');
+  } else if (letter == 'c' || letter == 't' || letter == 'S') {
+    DecodeAnswer(parameters, letter);
   } else if (letter == '~') {
     if (std::uint8_t code = ScanCodeOfTilde(Numbers(parameters)[0])) Extended(keys, code);
   } else if (std::uint8_t code = ScanCodeOfLetter(letter)) {
@@ -157,21 +226,6 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   } else if ((code & 32) == 0 || bit != 0) {
     mouse.buttons |= bit;  // a press, or a drag with the button down
   }
-}
-
-MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode) {
-  MouseStatus status;
-  if (mode == DisplayMode::kGraphics) {
-    status.x = static_cast<std::uint16_t>(std::min(
-        (mouse.column - 1) * kGraphicsWidth / kTextColumns + kGraphicsWidth / kTextColumns / 2, kGraphicsWidth - 1));
-    status.y = static_cast<std::uint16_t>(
-        std::min((mouse.row - 1) * kGraphicsHeight / kTextRows + kGraphicsHeight / kTextRows / 2, kGraphicsHeight - 1));
-  } else {
-    status.x = MouseXOfColumn(std::min(mouse.column, kTextColumns));
-    status.y = MouseYOfRow(std::min(mouse.row, kTextRows));
-  }
-  status.buttons = mouse.buttons;
-  return status;
 }
 
 }  // namespace vorna

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -22,11 +23,31 @@ struct TerminalMouse {
   int column = 1;  // 1-based cell of the last report
   int row = 1;
   std::uint16_t buttons = 0;  // the driver's bits: 0 left, 1 right, 2 middle
-  bool reported = false;      // a report has arrived since the flag was cleared
+  // A report has arrived: before the first one the pointer's place is not known, and the
+  // text pointer is not drawn.
+  bool reported = false;
+};
+
+// A key as a terminal description names it: the bytes the terminal sends for it.
+struct KeySequence {
+  std::string bytes;
+  std::uint8_t scanCode = 0;
+};
+
+// What the terminal answered to the front end's questions at the start.
+struct TerminalAnswers {
+  bool deviceAttributes = false;  // the answer to "which attributes?" (DA1) has come
+  bool sixel = false;             // among them attribute 4, sixel graphics
+  bool kittyGraphics = false;     // the kitty graphics protocol answered OK
+  int cellWidth = 0, cellHeight = 0;  // a cell's pixels (XTWINOPS 16), 0 when not told
+  int sixelWidthLimit = 0, sixelHeightLimit = 0;  // the largest sixel image (XTSMGRAPHICS)
 };
 
 class TerminalInputDecoder {
  public:
+  // The keys of the terminal's description (terminfo), tried before the sequences every
+  // common terminal sends, which cover the rest.
+  void SetKeySequences(std::vector<KeySequence> sequences) { sequences_ = std::move(sequences); }
   void Feed(std::string_view bytes) { pending_.append(bytes); }
   // Decodes every complete sequence. An escape byte that may still begin a sequence is
   // kept unless `flushEscape`, when it is the Esc key.
@@ -35,17 +56,21 @@ class TerminalInputDecoder {
   bool Waiting() const { return !pending_.empty(); }
 
   TerminalMouse mouse;
+  TerminalAnswers answers;
 
  private:
+  // The bytes used by the description's key at `pos`, 0 when none matches; `waiting`
+  // when the bytes so far begin one and may still become it.
+  std::size_t DecodeDescribedKey(std::size_t pos, std::deque<std::uint8_t>& keys, bool flushEscape, bool& waiting);
+  // A string the terminal sent (DCS, OSC, APC: answers to the front end's questions) is
+  // skipped whole; the bytes it used, 0 while it is incomplete.
+  std::size_t SkipString(std::string_view rest);
+  void DecodeAnswer(std::string_view parameters, char letter);
   // The bytes used by the escape sequence at `pos`, 0 when it is not complete yet.
   std::size_t DecodeEscape(std::size_t pos, std::deque<std::uint8_t>& keys);
   void DecodeMouse(std::string_view parameters, bool release);
   std::string pending_;
+  std::vector<KeySequence> sequences_;
 };
-
-// What the mouse driver reads for the last report: in text mode the cell on the driver's
-// 640 x 200 grid, in graphics mode the pixel at the middle of the cell's part of the
-// screen. Cells beyond the screen read as its last column or row.
-MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode);
 
 }  // namespace vorna

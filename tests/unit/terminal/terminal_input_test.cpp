@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace vorna {
@@ -79,34 +80,51 @@ TEST(TerminalInput, MouseReportsSetCellAndButtons) {
   EXPECT_TRUE(keys.empty());
 }
 
-// What the driver reads for a report, in both modes, out to reports far beyond any
-// screen (held at the largest cell a report names) and numbers too long for any cell.
-TEST(TerminalInput, MouseReportsAsTheDriverReadsThem) {
+// The terminal's answers to the front end's questions at the start are taken in and
+// never become keys; keys around them still arrive.
+TEST(TerminalInput, AnswersAreTakenInNotTyped) {
   struct Case {
-    const char* report;
-    MouseStatus text, graphics;
+    const char* bytes;
+    bool deviceAttributes, sixel, kitty;
+    int cellWidth, cellHeight;
+    Codes codes;
   };
   const Case cases[] = {
-      {"\x1b[<0;1;1M", {0, 0, 1}, {4, 9, 1}},
-      {"\x1b[<35;12;7M", {88, 48, 0}, {92, 124, 0}},
-      {"\x1b[<35;80;25M", {632, 192, 0}, {636, 469, 0}},
-      {"\x1b[<35;81;26M", {632, 192, 0}, {639, 479, 0}},
-      {"\x1b[<0;300000000;5M", {632, 32, 1}, {639, 85, 1}},
-      {"\x1b[<0;5;2147483647M", {32, 192, 1}, {36, 479, 1}},
-      {"\x1b[<35;99999999999999999999;-7M", {0, 0, 0}, {4, 9, 0}},
+      {"\x1b[?62;4;22c", true, true, false, 0, 0, {}},              // xterm -ti vt340
+      {"\x1b[?64;1;2;6;9;15;18;21;22c", true, false, false, 0, 0, {}},  // no sixel
+      {"\x1b[?1;2c", true, false, false, 0, 0, {}},
+      {"\x1b[6;20;10t", false, false, false, 10, 20, {}},
+      {"\x1b[6;0;10t\x1b[6;20000;10t", false, false, false, 0, 0, {}},  // sizes no cell has
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, true, 0, 0, {}},
+      {"\x1b_Gi=31;ENOENT:no\x1b\\", false, false, false, 0, 0, {}},
+      {"a\x1bP>|XTerm(379)\x1b\\b", false, false, false, 0, 0, {'a', 'b'}},
+      {"\x1b]11;rgb:0000/0000/0000\ax", false, false, false, 0, 0, {'x'}},
+      {"\x1bP", false, false, false, 0, 0, {27, 'P'}},  // Alt+P: Esc and P after the pause
   };
   for (const Case& c : cases) {
     TerminalInputDecoder decoder;
     std::deque<std::uint8_t> keys;
-    decoder.Feed(c.report);
+    decoder.Feed(c.bytes);
     decoder.Decode(keys, false);
-    for (DisplayMode mode : {DisplayMode::kText, DisplayMode::kGraphics}) {
-      const MouseStatus expected = mode == DisplayMode::kText ? c.text : c.graphics;
-      const MouseStatus status = DriverMouseStatus(decoder.mouse, mode);
-      EXPECT_EQ(status.x, expected.x) << testing::PrintToString(std::string(c.report));
-      EXPECT_EQ(status.y, expected.y) << testing::PrintToString(std::string(c.report));
-      EXPECT_EQ(status.buttons, expected.buttons) << testing::PrintToString(std::string(c.report));
-    }
+    decoder.Decode(keys, true);
+    const std::string what = testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(decoder.answers.deviceAttributes, c.deviceAttributes) << what;
+    EXPECT_EQ(decoder.answers.sixel, c.sixel) << what;
+    EXPECT_EQ(decoder.answers.kittyGraphics, c.kitty) << what;
+    EXPECT_EQ(decoder.answers.cellWidth, c.cellWidth) << what;
+    EXPECT_EQ(decoder.answers.cellHeight, c.cellHeight) << what;
+    EXPECT_EQ(Codes(keys.begin(), keys.end()), c.codes) << what;
+  }
+  // The largest sixel image (XTSMGRAPHICS), read with success or not.
+  for (const auto& [bytes, width, height] : {std::tuple{"\x1b[?2;0;1000;1000S", 1000, 1000},
+                                             std::tuple{"\x1b[?2;3;0S", 0, 0}, std::tuple{"\x1b[?1;0;256S", 0, 0}}) {
+    TerminalInputDecoder decoder;
+    std::deque<std::uint8_t> keys;
+    decoder.Feed(bytes);
+    decoder.Decode(keys, true);
+    EXPECT_EQ(decoder.answers.sixelWidthLimit, width) << bytes;
+    EXPECT_EQ(decoder.answers.sixelHeightLimit, height) << bytes;
+    EXPECT_TRUE(keys.empty()) << bytes;
   }
 }
 

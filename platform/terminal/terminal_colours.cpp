@@ -1,0 +1,25 @@
+#include "platform/terminal/terminal_colours.h"
+
+#include <array>
+
+namespace vorna {
+namespace {
+
+// The PC's colour numbers in ANSI order (blue and red, cyan and brown change places).
+constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+void AppendColours(std::string& out, int textColour, int background) {
+  const int fg = (textColour & 8 ? 90 : 30) + kAnsiOf[textColour & 7];
+  const int bg = (background & 8 ? 100 : 40) + kAnsiOf[background & 7];
+  out += "\x1b[0;";
+  out += std::to_string(fg);
+  out += ';';
+  out += std::to_string(bg);
+  out += 'm';
+}
+
+const Palette& TerminalPalette() { return kVgaPalette; }
+
+}  // namespace vorna
