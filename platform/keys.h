@@ -79,6 +79,8 @@ struct NamedFrontEndKey {
   std::string_view name;
   FrontEndKey key;
   char letter;  // held with Ctrl
+  // What a terminal sends for it: the letter's control code (14 and 19).
+  constexpr std::uint8_t ControlCode() const { return static_cast<std::uint8_t>(letter - 'a' + 1); }
 };
 
 inline constexpr NamedFrontEndKey kFrontEndKeys[] = {
