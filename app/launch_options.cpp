@@ -25,6 +25,11 @@ constexpr std::array kOptions = {
                  [](LaunchOptions& o, const std::string&) { return ChooseFrontEnd(o, FrontEnd::kWindow); }},
     LaunchOption{"--terminal", nullptr, "run in this terminal, even where a display is at hand",
                  [](LaunchOptions& o, const std::string&) { return ChooseFrontEnd(o, FrontEnd::kTerminal); }},
+    LaunchOption{"--night", nullptr, "start in night vision, red on black (Ctrl+N switches it)",
+                 [](LaunchOptions& o, const std::string&) {
+                   o.night = true;
+                   return std::string();
+                 }},
     LaunchOption{"--data", "DIR", "work in DIR instead of $XDG_DATA_HOME/vorna (~/.local/share/vorna)",
                  [](LaunchOptions& o, const std::string& v) {
                    o.dataDirectory = v;

@@ -20,6 +20,7 @@ struct LaunchOptions {
   std::string dataDirectory;      // --data: the working directory; empty for the per-user one
   std::string script;             // --script: the headless script (with kScript)
   std::string snapshotDirectory;  // --snapshots: empty for the directory vorna started in
+  bool night = false;             // --night: night vision from the start
 };
 
 struct LaunchOption {

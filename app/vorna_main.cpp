@@ -18,6 +18,8 @@
 #include "app/scripted_run.h"
 #include "app/working_directory.h"
 #include "platform/backend.h"
+#include "platform/front_end_config.h"
+#include "platform/night_vision.h"
 #include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 #if VORNA_HAVE_SDL
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
     return Refuse(vorna::kExitUnusableDirectory, "cannot enter " + work.string() + ": " + std::strerror(errno));
   }
 
+  // Night vision as the user left it in the last run, or as --night asks.
+  vorna::SetNightVision(options.night || vorna::ReadNightVisionChoice(vorna::FrontEndConfigPath()));
   std::unique_ptr<vorna::Backend> backend;
   switch (options.frontEnd) {
     case vorna::FrontEnd::kScript:

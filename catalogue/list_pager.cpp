@@ -77,7 +77,8 @@ bool ClickOnScrollDown() {
 }
 
 bool EndsListWait(std::uint8_t key) {
-  return key == kKeyEnter || key == kKeyEsc || key == scan::kUp || key == scan::kDown || IsListExportKey(key);
+  return key == kKeyEnter || key == kKeyEsc || key == scan::kUp || key == scan::kDown || IsListJumpKey(key) ||
+         IsListExportKey(key);
 }
 
 // Sets the key code to Space as no key before every poll and polls until it is a key of
@@ -127,6 +128,28 @@ void ListPager::MoveSelection(int step) {
   }
 }
 
+// Moves the highlight to entry `n`: on the page shown the two rows are redrawn, on another
+// page that page is shown.
+void ListPager::SelectEntry(std::int64_t n) {
+  if (n == at_.selected) return;
+  std::int64_t previous = at_.selected;
+  at_.selected = n;
+  std::int64_t page = ListPageOfEntry(n);
+  if (page != at_.page) {
+    at_.page = page;
+    return;
+  }
+  DrawEntry(previous, false);
+  DrawEntry(n, true);
+}
+
+// The scroll bar's arrows turn the page, and the highlight goes to the first row of the
+// page turned to, so that what Enter opens is always the pair seen highlighted.
+void ListPager::TurnPage(int step) {
+  at_.page += step;
+  at_.selected = ListFirstEntryOfPage(at_.page);
+}
+
 std::uint8_t ListPager::ShowPage() {
   DrawPage();
   const std::int64_t shownPage = at_.page;
@@ -136,14 +159,33 @@ std::uint8_t ListPager::ShowPage() {
     key = inputState.keyCode;
     if (key == scan::kDown && at_.selected < at_.count) MoveSelection(+1);
     if (key == scan::kUp && at_.selected > 1) MoveSelection(-1);
-    if (ClickOnScrollUp() && at_.page > 1) --at_.page;
-    if (ClickOnScrollDown() && at_.page < at_.pageCount) ++at_.page;
+    if (IsListJumpKey(key)) SelectEntry(ListJumpTarget(key, at_));
+    if (ClickOnScrollUp() && at_.page > 1) TurnPage(-1);
+    if (ClickOnScrollDown() && at_.page < at_.pageCount) TurnPage(+1);
     if (key == kKeyEnter) OpenSkyMap(source_.entry(at_.selected).hd);
   } while (at_.page == shownPage && key != kKeyEnter && key != kKeyEsc && !IsListExportKey(key));
   return key;
 }
 
 bool IsListExportKey(std::uint8_t key) { return key == kKeyCapitalZ || key == kKeySmallZ; }
+
+bool IsListJumpKey(std::uint8_t key) {
+  return key == scan::kPgUp || key == scan::kPgDn || key == scan::kHome || key == scan::kEnd;
+}
+
+std::int64_t ListPageOfEntry(std::int64_t n) { return (n - 1) / kListPageRows + 1; }
+
+std::int64_t ListFirstEntryOfPage(std::int64_t page) { return (page - 1) * kListPageRows + 1; }
+
+std::int64_t ListJumpTarget(std::uint8_t key, const ListPosition& at) {
+  switch (key) {
+    case scan::kHome: return 1;
+    case scan::kEnd: return at.count;
+    case scan::kPgUp: return at.page > 1 ? ListFirstEntryOfPage(at.page - 1) : 1;
+    case scan::kPgDn: return at.page < at.pageCount ? ListFirstEntryOfPage(at.page + 1) : at.count;
+    default: return at.selected;
+  }
+}
 
 int ListScreenRow(std::int64_t n, std::int64_t page) {
   std::int64_t row = n - (page - 1) * kListPageRows + 1;

@@ -1,7 +1,8 @@
 // The pager both list screens (the whole catalogue and the search results) run: 23 pairs
 // a page in the screen layout of the list table, a scroll bar in column 80, a status
-// line, a highlighted pair that Up and Down move, the scroll bar's arrows that turn the
-// page, and Enter that opens the sky map on the highlighted pair. A list screen gives its
+// line, a highlighted pair that Up and Down move and PgUp, PgDn, Home and End take a page
+// or to an end, the scroll bar's arrows that turn the page (the highlight going to its
+// first row), and Enter that opens the sky map on the highlighted pair. A list screen gives its
 // entries and its thumb rule, and acts itself on the keys that end a page: Esc and z.
 #pragma once
 
@@ -50,6 +51,8 @@ class ListPager {
   void DrawEntry(std::int64_t n, bool highlighted) const;
   void DrawPage();
   void MoveSelection(int step);
+  void SelectEntry(std::int64_t n);
+  void TurnPage(int step);
 
   ListSource source_;
   ListPosition at_;
@@ -57,6 +60,19 @@ class ListPager {
 
 // The keys that save the list shown into "lista.txt".
 bool IsListExportKey(std::uint8_t key);
+
+// PgUp, PgDn, Home and End (by their scan codes; as everywhere in the screens, the
+// capital letters of the same codes act as them).
+bool IsListJumpKey(std::uint8_t key);
+
+// The page (from 1) that shows entry `n` (from 1), and the first entry of page `page`.
+std::int64_t ListPageOfEntry(std::int64_t n);
+std::int64_t ListFirstEntryOfPage(std::int64_t page);
+
+// The entry a jump key selects: Home the first, End the last; PgDn the first row of the
+// next page, or on the last page its last entry; PgUp the first row of the page before,
+// or on page 1 the first entry. Other keys keep the selection.
+std::int64_t ListJumpTarget(std::uint8_t key, const ListPosition& at);
 
 // Screen row (2..24) of entry `n` (from 1) when page `page` (from 1) is shown, or 0 when
 // the entry is not on that page.
@@ -66,7 +82,7 @@ int ListScreenRow(std::int64_t n, std::int64_t page);
 // shown, and turns the page when the new entry lies one row below it (going down) or one
 // row above it (going up). Returns true when the page turned; otherwise the caller
 // redraws the previous entry plain and the new one highlighted, where they are on the
-// page. A selection left off the page by the mouse arrows thus moves without turning it.
+// page.
 bool StepListSelection(std::int64_t& selected, std::int64_t& page, int step);
 
 // "Strona P z C. Znaleziono N gwiazd ▼/▲" and the key hint; the search result list

@@ -69,4 +69,23 @@ inline constexpr NamedKey kNamedKeys[] = {
     {"F10", scan::kF10, true},
 };
 
+// The keys the front ends take for themselves, whatever screen is shown; no screen ever
+// sees them. Ctrl+N switches night vision (platform/night_vision.h) on and off, Ctrl+S
+// saves the picture of the screen (platform/screenshot.h). A headless script names them
+// as `key Ctrl+N` and `key Ctrl+S`.
+enum class FrontEndKey { kNightVision, kScreenshot };
+
+struct NamedFrontEndKey {
+  std::string_view name;
+  FrontEndKey key;
+  char letter;  // held with Ctrl
+  // What a terminal sends for it: the letter's control code (14 and 19).
+  constexpr std::uint8_t ControlCode() const { return static_cast<std::uint8_t>(letter - 'a' + 1); }
+};
+
+inline constexpr NamedFrontEndKey kFrontEndKeys[] = {
+    {"Ctrl+N", FrontEndKey::kNightVision, 'n'},
+    {"Ctrl+S", FrontEndKey::kScreenshot, 's'},
+};
+
 }  // namespace vorna

@@ -24,6 +24,11 @@ constexpr int kStartRadius = 4;
 constexpr int kMaxRadius = 255;
 constexpr double kGrowth = 1.5;
 
+// The direction marks' ticks, in pixels, and the gap between a tick and its letter.
+constexpr int kMarkTickLength = 8;
+constexpr int kMarkLabelGap = 4;
+constexpr int kFontHalfCell = 4;
+
 int CompanionRadius(int primaryRadius, double brightnessStep) {
   return static_cast<int>(RoundHalfAway(std::min(primaryRadius / brightnessStep, double{kMaxRadius})));
 }
@@ -31,6 +36,27 @@ int CompanionRadius(int primaryRadius, double brightnessStep) {
 }  // namespace
 
 double Power(double x, double y) { return std::exp(y * std::log(x)); }
+
+ScreenDirection DirectionOfAngle(double degrees) {
+  const double theta = degrees * std::numbers::pi / 180.0;
+  return {std::cos(theta), std::sin(theta)};
+}
+
+std::array<DirectionMark, 2> DirectionMarks(int screenMaxY) {
+  const int c = screenMaxY / 2;
+  auto mark = [c](std::string label, double positionAngle) {
+    const ScreenDirection direction = DirectionOfAngle(positionAngle);
+    auto at = [&](int radius, bool y) {
+      return c + static_cast<int>(RoundHalfAway(radius * (y ? direction.dy : direction.dx)));
+    };
+    const int inner = c - kMarkTickLength;
+    const int labelCentre = inner - kMarkLabelGap - kFontHalfCell;
+    return DirectionMark{std::move(label), at(inner, false), at(inner, true), at(c, false), at(c, true),
+                         at(labelCentre, false) - kFontHalfCell, at(labelCentre, true) - kFontHalfCell};
+  };
+  // Position angles count from north through east.
+  return {mark("N", 0), mark("E", 90)};
+}
 
 TelescopeLayout LayOutPair(double separation, std::int16_t magnitudeDifference, double positionAngle, int screenMaxY) {
   // The image scale is 0.1" a pixel times 2^doublings. Half the field height, screenMaxY
@@ -68,14 +94,14 @@ TelescopeLayout LayOutPair(double separation, std::int16_t magnitudeDifference, 
     }
   }
   const double d = std::ldexp(separation, -doublings);
-  const double theta = positionAngle * std::numbers::pi / 180.0;
+  const ScreenDirection direction = DirectionOfAngle(positionAngle);
   TelescopeLayout layout;
   layout.imageScale = std::ldexp(0.1, doublings);
   layout.fieldOfView = static_cast<int>(RoundHalfAway(std::ldexp(screenMaxY, doublings) / 10.0));
   layout.primaryRadius = r1;
   layout.companionRadius = r2;
-  layout.companionX = static_cast<int>(screenMaxY / 2.0 + d * std::cos(theta));
-  layout.companionY = static_cast<int>(screenMaxY / 2.0 + d * std::sin(theta));
+  layout.companionX = static_cast<int>(screenMaxY / 2.0 + d * direction.dx);
+  layout.companionY = static_cast<int>(screenMaxY / 2.0 + d * direction.dy);
   return layout;
 }
 
@@ -86,6 +112,10 @@ void ShowTelescopeView(const TelescopePair& pair, int screenMaxY) {
   SetColor(kBlue);
   Circle(c, c, c);
   Line(maxY, 0, maxY, maxY);
+  for (const DirectionMark& mark : DirectionMarks(maxY)) {
+    Line(mark.x1, mark.y1, mark.x2, mark.y2);
+    OutTextXY(mark.labelX, mark.labelY, mark.label);
+  }
 
   // A pair with an orbit is drawn where it stands by the clock.
   const double arcseconds = pair.ephemeris ? pair.ephemeris->position.separation : pair.separation / 10.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,23 @@ struct TelescopeLayout {
   int companionX = 0;       // the companion's centre
   int companionY = 0;
 };
+// The screen direction of a position angle: 0 to the right, growing with screen y (which
+// runs downward), so 90 is straight down. The companion is placed along it and the field's
+// direction marks stand on it.
+struct ScreenDirection {
+  double dx = 1, dy = 0;
+};
+ScreenDirection DirectionOfAngle(double degrees);
+
+// A short tick on the field circle pointing to the sky's north (angle 0) or east (90),
+// with its letter just inside it.
+struct DirectionMark {
+  std::string label;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the tick, x2, y2 on the circle
+  int labelX = 0, labelY = 0;          // the letter's top left corner (8 x 8 font)
+};
+std::array<DirectionMark, 2> DirectionMarks(int screenMaxY);
+
 // separation in tenths of an arc-second (not 0; a stored value, or an orbit's to any
 // fraction), magnitude difference in hundredths, position angle in degrees
 // (kNoPositionAngle: none given, used as it stands).

@@ -85,6 +85,12 @@ std::string ParseLine(std::string_view text, ScriptCommand& command) {
       return {};
     }
     if (tokens.size() != 2) return "key needs one key name (or: key code N)";
+    for (const NamedFrontEndKey& key : kFrontEndKeys) {
+      if (tokens[1] != key.name) continue;
+      command.kind = ScriptCommand::Kind::kFrontEndKey;
+      command.frontEndKey = key.key;
+      return {};
+    }
     command.keys = KeyCodesOf(tokens[1]);
     if (command.keys.empty()) return "unknown key \"" + std::string(tokens[1]) + "\"";
     return {};

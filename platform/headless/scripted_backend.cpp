@@ -6,6 +6,9 @@
 
 #include "platform/display.h"
 #include "platform/headless/snapshot.h"
+#include "platform/mouse.h"
+#include "platform/night_vision.h"
+#include "platform/screenshot.h"
 #include "platform/time_zone.h"
 
 namespace vorna {
@@ -64,6 +67,9 @@ void ScriptedBackend::Apply(const ScriptCommand& command, std::deque<std::uint8_
     case ScriptCommand::Kind::kZone:
       SetClockZone(":" + command.name);
       break;
+    case ScriptCommand::Kind::kFrontEndKey:
+      TakeFrontEndKey(command);
+      break;
     case ScriptCommand::Kind::kSnap: {
       std::string failedPath;
       if (!WriteSnapshot(Display(), snapshotDirectory_, command.name, failedPath)) {
@@ -71,6 +77,29 @@ void ScriptedBackend::Apply(const ScriptCommand& command, std::deque<std::uint8_
       }
       break;
     }
+  }
+}
+
+// The front end's own keys, as the window takes them: night vision changes only the
+// palette of the pictures saved (snapshots keep the colour numbers); a screenshot goes
+// into the snapshot directory, named by the virtual clock.
+void ScriptedBackend::TakeFrontEndKey(const ScriptCommand& command) {
+  if (command.frontEndKey == FrontEndKey::kNightVision) {
+    SetNightVision(!NightVision());
+    return;
+  }
+  const DisplayState& display = Display();
+  ScreenOverlay overlay;
+  if (display.mode == DisplayMode::kText && display.PointerShown()) {
+    overlay.pointerVisible = true;
+    overlay.pointerColumn = ColumnAtMouseX(mouse_.x);
+    overlay.pointerRow = RowAtMouseY(mouse_.y);
+  }
+  std::string error;
+  if (SaveScreenshot(display, overlay, ShownPalette(), snapshotDirectory_.empty() ? "." : snapshotDirectory_,
+                     clock_.Read(), error)
+          .empty()) {
+    Fail(kExitBadScript, "script line " + std::to_string(command.line) + ": cannot save the screen: " + error);
   }
 }
 

@@ -46,6 +46,7 @@ class ScriptedBackend : public Backend {
  private:
   void EmptyPoll(std::deque<std::uint8_t>& keys);
   void Apply(const ScriptCommand& command, std::deque<std::uint8_t>& keys);
+  void TakeFrontEndKey(const ScriptCommand& command);
   [[noreturn]] void Fail(int code, const std::string& message);
 
   std::vector<ScriptCommand> commands_;

@@ -1,5 +1,5 @@
 // Snapshots of the display: the text screen as UTF-8 text plus an attribute map, the
-// graphics screen as an 8-bit indexed PNG with the VGA palette.
+// graphics screen as an 8-bit indexed PNG with the VGA palette (platform/indexed_png.h).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/indexed_png.h"
 
 namespace vorna {
 
@@ -14,19 +15,6 @@ namespace vorna {
 std::string TextSnapshot(const DisplayState& display);
 // 25 lines of 80 "fb" hex pairs, then "cursor C R" and "pointer shown|hidden".
 std::string AttributeSnapshot(const DisplayState& display);
-
-// An image of palette indices, row-major.
-struct IndexedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;
-};
-
-// Writes an 8-bit palette PNG with the 16 VGA colours. False on any failure.
-bool WriteIndexedPng(const std::string& path, const IndexedImage& image);
-// Reads a palette PNG (any bit depth) into its indices. False, with a reason, when the
-// file cannot be read or is not palette-indexed.
-bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);
 
 // The number of pixels whose indices differ, and in `diff` an image of them: light red
 // where they differ over the expected image in dark grey. -1 when the sizes differ.

@@ -6,13 +6,20 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/display.h"
+#include "platform/front_end_config.h"
 #include "platform/mouse.h"
+#include "platform/night_vision.h"
 #include "platform/screen_picture.h"
+#include "platform/screenshot.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_layout.h"
 
@@ -29,12 +36,42 @@ constexpr Milliseconds kIdleWait{20};
 constexpr Milliseconds kBlockingWait{250};
 // Each phase of the text cursor's blink.
 constexpr Milliseconds kBlinkPhase{267};
+// The smallest window the desktop may make: the picture is scaled down to fit it.
+constexpr int kSmallestWindowWidth = 160;
+constexpr int kSmallestWindowHeight = 120;
 // Keyboard polls after which a button change counts as seen even if the program did not
 // read the mouse (so that a loop which only reads keys cannot stall the input).
 constexpr int kButtonChangePolls = 3;
 // Successive delays keep to their sum: an oversleep is taken off the next delay when it
 // follows within this time.
 constexpr Milliseconds kDelayChain{2};
+
+// The desktop's pointer over the text screens at night: the arrow in the night palette's
+// brightest red (white's), outlined in black. '#' outline, '.' fill.
+constexpr int kNightArrowColour = kWhite;
+constexpr const char* kNightArrow[] = {
+    "#",           "##",          "#.#",         "#..#",        "#...#",       "#....#",      "#.....#",
+    "#......#",    "#.......#",   "#........#",  "#.....#####", "#..#..#",     "#.# #..#",    "##  #..#",
+    "#    #..#",   "     #..#",   "      #..#",  "      #..#",  "       ##",
+};
+
+SDL_Cursor* CreateNightArrow() {
+  constexpr int kWidth = 11, kHeight = static_cast<int>(std::size(kNightArrow));
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (image == nullptr) return nullptr;
+  const Uint32 fill = 0xFF000000u | kNightPalette[kNightArrowColour];
+  for (int y = 0; y < kHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+    const std::string_view line = kNightArrow[y];
+    for (int x = 0; x < kWidth; ++x) {
+      const char c = x < static_cast<int>(line.size()) ? line[x] : ' ';
+      row[x] = c == '#' ? 0xFF000000u : c == '.' ? fill : 0u;
+    }
+  }
+  SDL_Cursor* cursor = SDL_CreateColorCursor(image, 0, 0);
+  SDL_FreeSurface(image);
+  return cursor;
+}
 
 std::uint16_t ButtonBit(Uint8 button) {
   switch (button) {
@@ -70,14 +107,24 @@ class SdlBackend final : public Backend {
   [[noreturn]] void EndOnClose();
   void EndOnCloseRequest();
   void ToggleFullScreen();
+  // Ctrl+N and Ctrl+S: the window's own, never handed to the program.
+  void TakeFrontEndKey(FrontEndKey key);
+  // The desktop's pointer: none over the graphics screen (the map draws its own), the
+  // desktop's arrow over the text screens, a red one at night.
+  void ShowDesktopPointer();
   void UpdateSizes();
   // Releases the window and SDL, for a window that could not be opened: the terminal
   // then takes over.
   void TearDown();
 
   ScreenLayout Layout() const;
-  // The mouse as the driver reports it in `mode`, from its last place in the window.
+  // The pointer has moved to (x, y) in the window.
+  void PointerMovedTo(int x, int y);
+  // The mouse as the driver reports it in `mode`, from its last place on the screen.
   MouseStatus MouseAt(DisplayMode mode) const;
+  // Copies the changed part `source` of frame_ into the window surface at a fractional
+  // scale; returns the window rectangle drawn.
+  SDL_Rect ScaleIntoWindow(SDL_Surface* surface, const ScreenLayout& layout, const SDL_Rect& source, int height);
   ScreenOverlay Overlay(Clock::time_point now);
   bool Dirty(Clock::time_point now);
   // Draws what changed into frame_; returns the rectangle of the screen to copy to the
@@ -96,11 +143,22 @@ class SdlBackend final : public Backend {
   std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kGraphicsWidth * kGraphicsHeight);
   SDL_Surface* frameSurface_ = nullptr;
+  SDL_Cursor* nightArrow_ = nullptr;
   bool closing_ = false;
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
 
+  // The picture at a fractional scale, as drawn into the window.
+  PictureScaler scaler_;
+  SDL_Surface* scaledSurface_ = nullptr;
+
   std::deque<std::uint8_t> pendingKeys_;
+  // The pointer's last place in the window, and the window's sizes then: the program's
+  // mouse stands where the pointer was over the picture as it was laid out when the
+  // pointer last moved, so that a resize under a still pointer does not move it.
   int mouseWindowX_ = 0, mouseWindowY_ = 0;
+  int pointerWindowWidth_ = 1, pointerWindowHeight_ = 1, pointerDrawableWidth_ = 1, pointerDrawableHeight_ = 1;
+  bool pointerSeen_ = false;
+  int pointerScreenX_ = 0, pointerScreenY_ = 0;  // on the desktop
   std::uint16_t buttons_ = 0;
   int buttonChangePolls_ = 0;
 
@@ -173,8 +231,11 @@ bool SdlBackend::Open(std::string& whyNot) {
     TearDown();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kGraphicsWidth, kGraphicsHeight);
+  // Any size: below 640 x 480 the picture is scaled down.
+  SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   UpdateSizes();
+  pointerWindowWidth_ = windowWidth_, pointerWindowHeight_ = windowHeight_;
+  pointerDrawableWidth_ = drawableWidth_, pointerDrawableHeight_ = drawableHeight_;
   SDL_StartTextInput();
   blinkStart_ = lastPresent_ = Clock::now();
   return true;
@@ -192,7 +253,11 @@ void SdlBackend::Shutdown() {
 }
 
 void SdlBackend::TearDown() {
+  if (nightArrow_ != nullptr) SDL_FreeCursor(nightArrow_);
+  nightArrow_ = nullptr;
   if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
+  if (scaledSurface_ != nullptr) SDL_FreeSurface(scaledSurface_);
+  scaledSurface_ = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   frameSurface_ = nullptr;
   window_ = nullptr;
@@ -219,6 +284,33 @@ void SdlBackend::UpdateSizes() {
 }
 
 ScreenLayout SdlBackend::Layout() const { return FitScreen(drawableWidth_, drawableHeight_, Display().mode); }
+
+void SdlBackend::TakeFrontEndKey(FrontEndKey key) {
+  std::string error;
+  if (key == FrontEndKey::kNightVision) {
+    bool saved = SwitchNightVision(error);
+    repaint_ = true;
+    ShowDesktopPointer();
+    SDL_SetWindowTitle(window_, saved ? "Vorna" : ("Vorna: nie zapami\u0119tano trybu nocnego: " + error).c_str());
+    return;
+  }
+  // The picture as shown, but without the blinking cursor, whose phase is chance.
+  ScreenOverlay overlay = Overlay(Clock::now());
+  overlay.cursorVisible = false;
+  std::string path = SaveScreenshot(Display(), overlay, ShownPalette(), ScreenshotDirectory(), ReadLocalClock(), error);
+  std::string title = path.empty() ? "Vorna: nie zapisano obrazu: " + error : "Vorna: zapisano " + path;
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlBackend::ShowDesktopPointer() {
+  if (Display().mode == DisplayMode::kGraphics) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  if (NightVision() && nightArrow_ == nullptr) nightArrow_ = CreateNightArrow();
+  SDL_SetCursor(NightVision() && nightArrow_ != nullptr ? nightArrow_ : SDL_GetDefaultCursor());
+  SDL_ShowCursor(SDL_ENABLE);
+}
 
 void SdlBackend::ToggleFullScreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -255,6 +347,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
         if (!event.key.repeat) ToggleFullScreen();
         return;
       }
+      if (std::optional<FrontEndKey> own = FrontEndKeyOf(key, event.key.keysym.mod)) {
+        if (!event.key.repeat) TakeFrontEndKey(*own);
+        return;
+      }
       std::string codes = KeyDownCodes(key, event.key.keysym.mod);
       pendingKeys_.insert(pendingKeys_.end(), codes.begin(), codes.end());
       return;
@@ -265,13 +361,11 @@ void SdlBackend::Handle(const SDL_Event& event) {
       return;
     }
     case SDL_MOUSEMOTION:
-      mouseWindowX_ = event.motion.x;
-      mouseWindowY_ = event.motion.y;
+      PointerMovedTo(event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      mouseWindowX_ = event.button.x;
-      mouseWindowY_ = event.button.y;
+      PointerMovedTo(event.button.x, event.button.y);
       std::uint16_t bit = ButtonBit(event.button.button);
       std::uint16_t buttons = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
       if (buttons != buttons_) buttonChangePolls_ = kButtonChangePolls;
@@ -293,10 +387,25 @@ bool SdlBackend::TakeEvents() {
   return false;
 }
 
+// A window resized (or moved) under a still pointer may report a motion to where the
+// pointer already is on the desktop: that is no move.
+void SdlBackend::PointerMovedTo(int x, int y) {
+  int windowX = 0, windowY = 0;
+  SDL_GetWindowPosition(window_, &windowX, &windowY);
+  if (pointerSeen_ && windowX + x == pointerScreenX_ && windowY + y == pointerScreenY_) return;
+  pointerSeen_ = true;
+  pointerScreenX_ = windowX + x;
+  pointerScreenY_ = windowY + y;
+  mouseWindowX_ = x;
+  mouseWindowY_ = y;
+  pointerWindowWidth_ = windowWidth_, pointerWindowHeight_ = windowHeight_;
+  pointerDrawableWidth_ = drawableWidth_, pointerDrawableHeight_ = drawableHeight_;
+}
+
 MouseStatus SdlBackend::MouseAt(DisplayMode mode) const {
-  int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * drawableWidth_ / windowWidth_);
-  int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * drawableHeight_ / windowHeight_);
-  return MousePositionAt(Layout(), mode, x, y);
+  int x = static_cast<int>(static_cast<long long>(mouseWindowX_) * pointerDrawableWidth_ / pointerWindowWidth_);
+  int y = static_cast<int>(static_cast<long long>(mouseWindowY_) * pointerDrawableHeight_ / pointerWindowHeight_);
+  return MousePositionAt(FitScreen(pointerDrawableWidth_, pointerDrawableHeight_, mode), mode, x, y);
 }
 
 MouseStatus SdlBackend::ReadMouse() {
@@ -395,14 +504,14 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
   const DisplayState& display = Display();
   int height = PictureHeight(display.mode);
   if (whole) {
-    RenderScreen(display, overlay, frame_.data());
+    RenderScreen(display, overlay, frame_.data(), ShownPalette());
     return SDL_Rect{0, 0, kGraphicsWidth, height};
   }
   if (display.mode == DisplayMode::kText && display.revision == shownRevision_) {
     // Only the cursor blinked or the pointer moved: the cells under them.
     int top = kTextRows, bottom = 1, left = kTextColumns, right = 1;
     auto redraw = [&](int column, int row) {
-      RenderTextCell(display, overlay, column, row, frame_.data());
+      RenderTextCell(display, overlay, column, row, frame_.data(), ShownPalette());
       top = std::min(top, row), bottom = std::max(bottom, row);
       left = std::min(left, column), right = std::max(right, column);
     };
@@ -412,7 +521,7 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
     return SDL_Rect{(left - 1) * kCellWidth, (top - 1) * kCellHeight, (right - left + 1) * kCellWidth,
                     (bottom - top + 1) * kCellHeight};
   }
-  RenderScreen(display, overlay, frame_.data());
+  RenderScreen(display, overlay, frame_.data(), ShownPalette());
   int top = height, bottom = -1, left = kGraphicsWidth, right = -1;
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* drawn = &frame_[static_cast<std::size_t>(y) * kGraphicsWidth];
@@ -424,6 +533,23 @@ SDL_Rect SdlBackend::DrawFrame(const ScreenOverlay& overlay, bool whole) {
     }
   }
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+SDL_Rect SdlBackend::ScaleIntoWindow(SDL_Surface* surface, const ScreenLayout& layout, const SDL_Rect& source,
+                                     int height) {
+  if (scaledSurface_ == nullptr || scaledSurface_->w != layout.width || scaledSurface_->h != layout.height) {
+    if (scaledSurface_ != nullptr) SDL_FreeSurface(scaledSurface_);
+    scaledSurface_ = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (scaledSurface_ == nullptr) return SDL_Rect{0, 0, 0, 0};
+  }
+  const PixelRect area = PictureScaler::TargetArea({source.x, source.y, source.w, source.h}, kGraphicsWidth, height,
+                                                   layout.width, layout.height);
+  scaler_.Scale(frame_.data(), kGraphicsWidth, height, layout.width, layout.height, area,
+                static_cast<std::uint32_t*>(scaledSurface_->pixels), scaledSurface_->pitch / 4);
+  SDL_Rect from{area.left, area.top, area.width, area.height};
+  SDL_Rect target{layout.left + area.left, layout.top + area.top, area.width, area.height};
+  SDL_BlitSurface(scaledSurface_, &from, surface, &target);
+  return SDL_Rect{layout.left + area.left, layout.top + area.top, area.width, area.height};
 }
 
 // The window is drawn anew only when what it shows changed, at most once a frame, and
@@ -441,9 +567,14 @@ void SdlBackend::ShowChanges(Clock::time_point now) {
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (source.w > 0 && source.h > 0) {
     ScreenLayout layout = Layout();
-    SDL_Rect target{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
-                    source.w * layout.scale, source.h * layout.scale};
-    SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    SDL_Rect target;
+    if (layout.scale > 0) {
+      target = SDL_Rect{layout.left + source.x * layout.scale, layout.top + source.y * layout.scale,
+                        source.w * layout.scale, source.h * layout.scale};
+      SDL_BlitScaled(frameSurface_, &source, surface, &target);
+    } else {
+      target = ScaleIntoWindow(surface, layout, source, PictureHeight(display.mode));
+    }
     if (whole) {
       SDL_UpdateWindowSurface(window_);
     } else {
@@ -454,10 +585,7 @@ void SdlBackend::ShowChanges(Clock::time_point now) {
       std::copy(frame_.begin() + row, frame_.begin() + row + source.w, shown_.begin() + row);
     }
   }
-  if (display.mode != shownMode_ || repaint_) {
-    // The map draws its own pointer; the desktop's would stand beside it.
-    SDL_ShowCursor(display.mode == DisplayMode::kGraphics ? SDL_DISABLE : SDL_ENABLE);
-  }
+  if (display.mode != shownMode_ || repaint_) ShowDesktopPointer();
   repaint_ = false;
   shownRevision_ = display.revision;
   shownMode_ = display.mode;

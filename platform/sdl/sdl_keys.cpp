@@ -54,6 +54,14 @@ std::string KeyDownCodes(SDL_Keycode key, Uint16 modifiers) {
   return {};
 }
 
+std::optional<FrontEndKey> FrontEndKeyOf(SDL_Keycode key, Uint16 modifiers) {
+  if (!(modifiers & KMOD_CTRL) || (modifiers & (KMOD_ALT | KMOD_MODE | KMOD_GUI))) return std::nullopt;
+  for (const NamedFrontEndKey& named : kFrontEndKeys) {
+    if (key == static_cast<SDL_Keycode>(named.letter)) return named.key;
+  }
+  return std::nullopt;
+}
+
 std::string TextInputCodes(const char* utf8) {
   std::string_view text(utf8, std::strlen(utf8));
   std::string codes;

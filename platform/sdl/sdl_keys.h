@@ -5,7 +5,10 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include <optional>
 #include <string>
+
+#include "platform/keys.h"
 
 namespace vorna {
 
@@ -14,6 +17,11 @@ namespace vorna {
 // Keys that type a character give nothing here: their character arrives as text input,
 // so that no key is delivered twice.
 std::string KeyDownCodes(SDL_Keycode key, Uint16 modifiers);
+
+// The front end's own keys (Ctrl+N, Ctrl+S; platform/keys.h), which the window takes for
+// itself: the letter with Ctrl and without Alt (AltGr with the letter types a Polish
+// letter instead), Shift allowed.
+std::optional<FrontEndKey> FrontEndKeyOf(SDL_Keycode key, Uint16 modifiers);
 
 // Typed text (UTF-8, as SDL's text input delivers it, after AltGr or an input method)
 // as code page 852 bytes. Characters the code page lacks are dropped, and so are those

@@ -14,7 +14,11 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/front_end_config.h"
+#include "platform/mouse.h"
+#include "platform/night_vision.h"
 #include "platform/record_file.h"
+#include "platform/screenshot.h"
 #include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_input.h"
@@ -33,6 +37,11 @@ volatile std::sig_atomic_t repaintWanted = 0;
 // never changed, so the signal handlers may write them.
 std::string takeSequence = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
 std::string restoreSequence = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+// The terminal's title is saved on its stack before the first one of ours, and taken
+// back when the terminal is given back (also from the signal handlers).
+constexpr char kSaveTitle[] = "\x1b[22;0t";
+constexpr char kRestoreTitle[] = "\x1b[23;0t";
+volatile sig_atomic_t titleSet = 0;
 
 void WriteAll(const char* data, std::size_t size) {
   while (size > 0) {
@@ -60,6 +69,8 @@ void GiveTerminalBack() {
   if (!terminalTaken) return;
   terminalTaken = 0;
   WriteAll(restoreSequence.data(), restoreSequence.size());
+  if (titleSet) WriteAll(kRestoreTitle, sizeof kRestoreTitle - 1);
+  titleSet = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
 }
 
@@ -178,8 +189,44 @@ class TerminalBackend : public Backend {
     ReadInput(timeout);
     // While the terminal is too small the screen is not shown, and keys typed at it
     // would act unseen: they are dropped.
+    for (FrontEndKey key : TakeFrontEndKeys(keysRead_)) TakeFrontEndKey(key);
     if (screen_.Size().Fits()) keys.insert(keys.end(), keysRead_.begin(), keysRead_.end());
     keysRead_.clear();
+  }
+
+  // Ctrl+N and Ctrl+S: the terminal's own, never handed to the program. Night vision
+  // writes every cell anew in its colours; the title says where a picture went.
+  void TakeFrontEndKey(FrontEndKey key) {
+    std::string error;
+    if (key == FrontEndKey::kNightVision) {
+      if (!SwitchNightVision(error)) SetTitle("Vorna: nie zapami\u0119tano trybu nocnego: " + error);
+      screen_.Resize(MeasureTerminal(decoder_.answers));
+      ShowChanges();
+      return;
+    }
+    const DisplayState& display = Display();
+    ScreenOverlay overlay;
+    if (display.mode == DisplayMode::kText && display.PointerShown()) {
+      const MouseStatus at = screen_.MouseStatusOf(decoder_.mouse, display.mode);
+      overlay.pointerVisible = true;
+      overlay.pointerColumn = ColumnAtMouseX(at.x);
+      overlay.pointerRow = RowAtMouseY(at.y);
+    }
+    std::string path = SaveScreenshot(display, overlay, ShownPalette(), ScreenshotDirectory(), ReadLocalClock(), error);
+    SetTitle(path.empty() ? "Vorna: nie zapisano obrazu: " + error : "Vorna: zapisano " + path);
+  }
+
+  void SetTitle(const std::string& title) {
+    std::string out;
+    if (!titleSet) {
+      out += kSaveTitle;
+      titleSet = 1;
+    }
+    // Control characters would end the sequence early.
+    out += "\x1b]2;";
+    for (char c : title) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    out += '\a';
+    WriteAll(out.data(), out.size());
   }
 
   MouseStatus ReadMouse() override {

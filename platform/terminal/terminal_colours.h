@@ -1,6 +1,7 @@
 // The one place where the terminal turns the program's colour numbers into colours: the
 // 16 colours by the terminal's own ANSI colours (which the user's terminal may have set
-// to the VGA's or to its own shades).
+// to the VGA's or to its own shades); in night vision by the night palette's reds, in
+// 24-bit colour.
 #pragma once
 
 #include <string>

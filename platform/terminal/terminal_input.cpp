@@ -228,4 +228,26 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   }
 }
 
+std::vector<FrontEndKey> TakeFrontEndKeys(std::deque<std::uint8_t>& keys) {
+  std::vector<FrontEndKey> taken;
+  std::deque<std::uint8_t> kept;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::uint8_t code = keys[i];
+    if (code == kKeyExtended && i + 1 < keys.size()) {
+      kept.push_back(code);
+      kept.push_back(keys[++i]);
+      continue;
+    }
+    bool own = false;
+    for (const NamedFrontEndKey& key : kFrontEndKeys) {
+      if (code != key.ControlCode()) continue;
+      taken.push_back(key.key);
+      own = true;
+    }
+    if (!own) kept.push_back(code);
+  }
+  keys.swap(kept);
+  return taken;
+}
+
 }  // namespace vorna

@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/keys.h"
 
 namespace vorna {
 
@@ -42,6 +43,10 @@ struct TerminalAnswers {
   int cellWidth = 0, cellHeight = 0;  // a cell's pixels (XTWINOPS 16), 0 when not told
   int sixelWidthLimit = 0, sixelHeightLimit = 0;  // the largest sixel image (XTSMGRAPHICS)
 };
+
+// Takes the front end's own keys (Ctrl+N, Ctrl+S: their control codes, never the second
+// code of an extended key) out of the codes decoded, in their order.
+std::vector<FrontEndKey> TakeFrontEndKeys(std::deque<std::uint8_t>& keys);
 
 class TerminalInputDecoder {
  public:

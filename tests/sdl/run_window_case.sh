@@ -14,9 +14,17 @@
 # matters, move there with `mouse` and take a snapshot before the click. A `clock` line
 # may only come first; a `zone` line, before any key, sets the window's zone (TZ)
 # as it sets the headless run's.
+# `key Ctrl+N` and `key Ctrl+S` press those keys: from Ctrl+N on the window must show the
+# snapshots in night vision's colours (until the next Ctrl+N), and every picture Ctrl+S
+# saved in the headless run must be saved by the window too, the same to the byte, in
+# its pictures directory. The window's configuration directory (XDG_CONFIG_HOME) is the
+# case's own: its front end's file starts as the case's `front-end-config`, or absent,
+# and ends as `front-end-config-after` when the case has one. `options` holds options
+# for the window's run alone (--night).
 # Lines starting with "#window" are comments to the headless driver and act on the
 # window alone:
-#   #window size W H      resize the window
+#   #window size W H      resize the window and bring the pointer back over its cell
+#   #window resize W H    resize the window and leave the pointer where it is
 #   #window key KEYS      press keys (xdotool names) that the headless run does not see
 #   #window close         close the window as the desktop's close button does
 #   #window dismiss       wait for the program's error message box and press Enter on it
@@ -106,15 +114,27 @@ zone_line=$(grep -m1 '^zone ' "$case_dir/steps" || true)
 [ -n "$zone_line" ] && zone=":${zone_line#zone }"
 
 prepare_dir "$work/window"
+# The window's own configuration and pictures directories.
+night=0
+mkdir -p "$work/config/vorna" "$work/pictures"
+echo "XDG_PICTURES_DIR=\"$work/pictures\"" >"$work/config/user-dirs.dirs"
+if [ -f "$case_dir/front-end-config" ]; then
+  cp "$case_dir/front-end-config" "$work/config/vorna/vorna.conf"
+  grep -qx 'night=on' "$case_dir/front-end-config" && night=1
+fi
+# The window's own options, one line.
+options=()
+[ -f "$case_dir/options" ] && read -r -a options <"$case_dir/options"
+for option in "${options[@]}"; do [ "$option" = --night ] && night=1; done
 # The clock stands at the headless run's time. (A sanitizer build must not insist on
 # coming first in the preload list, where the clock library stands, and its leak check
 # at exit hangs up on it; the headless runs check the program for leaks. Clang's
 # allocator reads the clock while it holds its lock, and the clock library, reading a
 # zone file, allocates: it must not time its returns of memory.)
-(cd "$work/window" && exec env TZ="$zone" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
+(cd "$work/window" && exec env TZ="$zone" XDG_CONFIG_HOME="$work/config" LD_PRELOAD="$faketime_lib" FAKETIME="$fake_clock" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0:allocator_release_to_os_interval_ms=-1" \
-  "$vorna" --window --data . >"$work/window.out" 2>"$work/window.err") &
+  "$vorna" --window --data . "${options[@]}" >"$work/window.out" 2>"$work/window.err") &
 vorna_pid=$!
 
 window=""
@@ -135,32 +155,46 @@ pointer_y=-1
 buttons=0
 left_x=0
 top_y=0
-scale=1
+picture_w=640
+picture_h=400
+pinned_position=""
 
-# Where the screen sits in the window now, as the window lays it out.
+# Where the screen sits in the window now, as the window lays it out
+# (platform/sdl/window_layout.h): by a whole factor when that covers nine tenths of the
+# size that fits, else at the fractional size that fits.
 layout() {
-  local geometry width height screen_height=400
+  local geometry width height screen_height=400 fit_w fit_h whole
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   width=${geometry%x*}
   height=${geometry#*x}
   [ "$mode" = graphics ] && screen_height=480
-  scale=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
-  [ "$scale" -lt 1 ] && scale=1
-  left_x=$(((width - 640 * scale) / 2))
-  top_y=$(((height - screen_height * scale) / 2))
+  if ((width * screen_height / 640 <= height)); then
+    fit_w=$width fit_h=$((width * screen_height / 640))
+  else
+    fit_w=$((height * 640 / screen_height)) fit_h=$height
+  fi
+  whole=$((width / 640 < height / screen_height ? width / 640 : height / screen_height))
+  if ((whole >= 1 && 10 * whole * 640 >= 9 * fit_w)); then
+    picture_w=$((640 * whole)) picture_h=$((screen_height * whole))
+  else
+    picture_w=$fit_w picture_h=$fit_h
+  fi
+  left_x=$(((width - picture_w) / 2))
+  top_y=$(((height - picture_h) / 2))
 }
 
 move_to() {
   mouse_x=$1
   mouse_y=$2
+  pinned_position=""
   layout
   local x y
   if [ "$mode" = text ]; then
-    x=$((left_x + (mouse_x + 4) * scale))
-    y=$((top_y + (mouse_y * 2 + 8) * scale))
+    x=$((left_x + (mouse_x + 4) * picture_w / 640))
+    y=$((top_y + (mouse_y * 2 + 8) * picture_h / 400))
   else
-    x=$((left_x + mouse_x * scale))
-    y=$((top_y + mouse_y * scale))
+    x=$((left_x + (mouse_x * 2 + 1) * picture_w / 1280))
+    y=$((top_y + (mouse_y * 2 + 1) * picture_h / 960))
   fi
   pointer_x=$x
   pointer_y=$y
@@ -168,13 +202,16 @@ move_to() {
 }
 
 # The driver's position of the pointer in the current mode: the same spot of the window
-# falls on other coordinates once the screen has changed mode.
+# falls on other coordinates once the screen has changed mode. After a resize that left
+# the pointer where it was, the program's mouse stays where it was too.
 pointer_position() {
+  [ -n "$pinned_position" ] && { echo "$pinned_position"; return; }
   layout
-  local x=$(((pointer_x - left_x) / scale)) y=$(((pointer_y - top_y) / scale)) height=400
+  local height=400
   [ "$mode" = graphics ] && height=480
-  ((x < 0)) && x=0
-  ((y < 0)) && y=0
+  local x=$(((pointer_x - left_x) * 640 / picture_w)) y=$(((pointer_y - top_y) * height / picture_h))
+  ((pointer_x < left_x)) && x=0
+  ((pointer_y < top_y)) && y=0
   ((x > 639)) && x=639
   ((y >= height)) && y=$((height - 1))
   if [ "$mode" = text ]; then echo "$((x / 8 * 8)) $((y / 16 * 8))"; else echo "$x $y"; fi
@@ -225,7 +262,7 @@ check_snap() {
   [ "$pointer_x" -ge 0 ] && position=$(pointer_position)
   for _ in $(seq 60); do
     if import -window "$window" "$shot" 2>/dev/null; then
-      result=$("$windowtest" check "$base" "$shot" $position)
+      result=$("$windowtest" check $([ "$night" = 1 ] && echo --night) "$base" "$shot" $position)
       [ $? = 0 ] && return 0
     fi
     kill -0 "$vorna_pid" 2>/dev/null || fail "the program ended before showing $name"
@@ -243,8 +280,8 @@ dismiss_message_box() {
   local box=""
   for _ in $(seq 100); do
     # The box names itself in UTF-8 only, which xdotool's search does not read, and it
-    # may get the id the window had; it is told by its size (the window's least is
-    # 640 x 480).
+    # may get the id the window had; it is told by its size (the window opens at 1280 x
+    # 960 on this display and the run-time error case does not resize it).
     box=$(xwininfo -root -children | awk '$2 == "\"Vorna\":" && match($0, / [0-9]+x[0-9]+\+/) && substr($0, RSTART + 1) + 0 < 640 {print $1}' | head -1)
     [ -n "$box" ] && break
     sleep 0.05
@@ -268,6 +305,12 @@ while IFS= read -r line || [ -n "$line" ]; do
           xdotool windowsize --sync "$window" $arguments
           move_to "$mouse_x" "$mouse_y"
           ;;
+        resize)
+          # The pointer stays where it is on the desktop, and the program's mouse where
+          # it was: no pointer move, no mouse move.
+          [ "$pointer_x" -ge 0 ] && pinned_position=$(pointer_position)
+          xdotool windowsize --sync "$window" $arguments
+          ;;
         key) xdotool key $arguments ;;
         close) "$windowtest" close "$window" ;;
         dismiss) dismiss_message_box ;;
@@ -276,7 +319,23 @@ while IFS= read -r line || [ -n "$line" ]; do
       ;;
     \#*) ;;
     key)
-      if keysym=$(xdotool_key "$rest"); then
+      if [ "$rest" = Ctrl+N ]; then
+        xdotool key ctrl+n
+        night=$((1 - night))
+      elif [ "$rest" = Ctrl+S ]; then
+        saved_before=$(ls "$work/pictures")
+        xdotool key ctrl+s
+        # The title names the new picture.
+        for _ in $(seq 100); do
+          title=$(xdotool getwindowname "$window" 2>/dev/null)
+          shown=${title#Vorna: zapisano }
+          [ "$shown" != "$title" ] && [ -f "$shown" ] && [ "$(dirname "$shown")" = "$work/pictures" ] &&
+            ! grep -qxF "$(basename "$shown")" <<<"$saved_before" && break
+          shown=""
+          sleep 0.05
+        done
+        [ -n "$shown" ] || fail "after Ctrl+S the title says: $title"
+      elif keysym=$(xdotool_key "$rest"); then
         xdotool key "$keysym"
       elif [ "${#rest}" = 1 ]; then
         LC_ALL=C.UTF-8 xdotool type -- "$rest"
@@ -320,4 +379,17 @@ vorna_pid=""
 [ "$code" = "$expected_exit" ] || { cat "$work/window.err"; fail "the window run ended with $code, expected $expected_exit"; }
 [ "$headless_exit" = 250 ] && : >"$work/headless.err"
 if ! diff -u "$work/headless.err" "$work/window.err"; then fail "standard error differs from the headless run"; fi
+# The pictures Ctrl+S saved, in the window as in the headless run.
+for picture in "$work"/snaps/vorna-*.png; do
+  [ -e "$picture" ] || continue
+  name=$(basename "$picture")
+  [ -f "$work/pictures/$name" ] || fail "the window saved no $name (it saved: $(ls "$work/pictures"))"
+  cmp -s "$picture" "$work/pictures/$name" || fail "the window's $name differs from the headless run's"
+done
+saved=$(ls "$work/pictures" | wc -l)
+expected_pictures=$(ls "$work"/snaps/vorna-*.png 2>/dev/null | wc -l)
+[ "$saved" = "$expected_pictures" ] || fail "the window saved $saved pictures, the headless run $expected_pictures"
+if [ -f "$case_dir/front-end-config-after" ]; then
+  diff -u "$case_dir/front-end-config-after" "$work/config/vorna/vorna.conf" || fail "the front end's file differs"
+fi
 echo "window case $case_name: passed"

@@ -1,7 +1,7 @@
 // vorna-pngdiff EXPECTED ACTUAL DIFF_OUT: compares two palette PNGs by their palette
-// indices. Exit 0 when every pixel's index is the same; 1 when they differ (the count is
-// printed and DIFF_OUT shows the differing pixels in light red over the expected image
-// in dark grey); 2 when an image cannot be read.
+// indices and their palettes. Exit 0 when every pixel's index and every colour is the
+// same; 1 when they differ (the count is printed and DIFF_OUT shows the differing pixels
+// in light red over the expected image in dark grey); 2 when an image cannot be read.
 #include <cstdio>
 #include <string>
 
@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
   if (differing < 0) {
     std::printf("vorna-pngdiff: sizes differ: %dx%d expected, %dx%d actual\n", expected.width, expected.height,
                 actual.width, actual.height);
+    return 1;
+  }
+  if (expected.palette != actual.palette) {
+    std::printf("vorna-pngdiff: the palettes differ\n");
     return 1;
   }
   if (differing == 0) return 0;

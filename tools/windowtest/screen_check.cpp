@@ -1,8 +1,9 @@
 // The window's picture of a headless snapshot: the snapshot files read back into a
 // display model (the text cells, or the graphics pixels) and drawn by the front ends'
-// renderer, with the text pointer under the mouse; scaled by the largest whole factor that
-// fits the screenshot and centred on black, as the window lays it out; compared pixel by
-// pixel. The blinking text cursor may be in either phase.
+// renderer, with the text pointer under the mouse; laid out in the screenshot as the
+// window lays it out (platform/sdl/window_layout.h), centred on black; compared pixel by
+// pixel, or at a fractional scale each window pixel with the picture's pixels under it, in the standard colours or in night vision's. The blinking text cursor may be in
+// either phase.
 #include <png.h>
 
 #include <algorithm>
@@ -19,12 +20,19 @@
 
 #include "platform/cp852.h"
 #include "platform/display.h"
+#include "platform/indexed_png.h"
 #include "platform/mouse.h"
+#include "platform/night_vision.h"
 #include "platform/screen_picture.h"
+#include "platform/sdl/window_layout.h"
 #include "tools/windowtest/windowtest.h"
 
 namespace vorna {
 namespace {
+
+// At a fractional scale a window pixel may mix the colours of the picture's pixels under
+// it; each channel must lie within theirs, give or take rounding.
+constexpr int kBlendTolerance = 2;
 
 struct Image {
   int width = 0, height = 0;
@@ -90,7 +98,7 @@ struct Expected {
 
 // The pointer stands over the cell the driver reports at (mouseX, mouseY), when the
 // snapshot shows it and the mouse is on the window.
-Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY) {
+Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY, const Palette& palette) {
   ScreenOverlay overlay;
   overlay.pointerVisible = snapshot.pointerShown && mouseX >= 0;
   overlay.pointerColumn = ColumnAtMouseX(mouseX);
@@ -99,10 +107,10 @@ Expected DrawText(const TextSnapshot& snapshot, int mouseX, int mouseY) {
   expected.image.width = kGraphicsWidth;
   expected.image.height = kTextPictureHeight;
   expected.image.pixels.assign(static_cast<std::size_t>(kGraphicsWidth) * kTextPictureHeight, 0);
-  RenderScreen(snapshot.display, overlay, expected.image.pixels.data());
+  RenderScreen(snapshot.display, overlay, expected.image.pixels.data(), palette);
   std::vector<std::uint32_t> cursorOn(expected.image.pixels.size());
   overlay.cursorVisible = true;
-  RenderScreen(snapshot.display, overlay, cursorOn.data());
+  RenderScreen(snapshot.display, overlay, cursorOn.data(), palette);
   expected.alternative.assign(cursorOn.size(), -1);
   for (std::size_t i = 0; i < cursorOn.size(); ++i) {
     if (cursorOn[i] != expected.image.pixels[i]) expected.alternative[i] = cursorOn[i];
@@ -119,8 +127,11 @@ std::string CellText(const TextSnapshot& snapshot, int column, int row) {
 }  // namespace
 
 int CheckScreenshot(int argc, char** argv) {
+  const bool night = argc > 0 && std::string(argv[0]) == "--night";
+  if (night) --argc, ++argv;
+  const Palette& palette = night ? kNightPalette : kVgaPalette;
   if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: vorna-windowtest check SNAPSHOT SCREENSHOT.png [MOUSE_X MOUSE_Y]\n");
+    std::fprintf(stderr, "usage: vorna-windowtest check [--night] SNAPSHOT SCREENSHOT.png [MOUSE_X MOUSE_Y]\n");
     return 2;
   }
   std::string base = argv[0];
@@ -136,30 +147,35 @@ int CheckScreenshot(int argc, char** argv) {
   auto text = std::make_unique<TextSnapshot>();
   bool isText = false;
   if (std::ifstream(base + ".png")) {
-    if (!ReadPng(base + ".png", expected.image) || expected.image.width != 640 || expected.image.height != 480) {
+    IndexedImage snapshot;
+    std::string error;
+    if (!ReadIndexedPng(base + ".png", snapshot, error) || snapshot.width != 640 || snapshot.height != 480) {
       std::fprintf(stderr, "vorna-windowtest: %s.png is not a 640 x 480 snapshot\n", base.c_str());
       return 2;
     }
+    expected.image.width = snapshot.width;
+    expected.image.height = snapshot.height;
+    for (std::uint8_t index : snapshot.indices) expected.image.pixels.push_back(palette[index & 0x0F]);
     expected.alternative.assign(expected.image.pixels.size(), -1);
   } else if (ReadTextSnapshot(base, *text)) {
     isText = true;
-    expected = DrawText(*text, mouseX, mouseY);
+    expected = DrawText(*text, mouseX, mouseY, palette);
   } else {
     std::fprintf(stderr, "vorna-windowtest: no readable snapshot %s(.png|.txt/.attr)\n", base.c_str());
     return 2;
   }
 
   const Image& want = expected.image;
-  int scale = std::max(1, std::min(shot.width / want.width, shot.height / want.height));
-  int left = (shot.width - want.width * scale) / 2;
-  int top = (shot.height - want.height * scale) / 2;
+  // The window's layout of the picture, whole or fractional (platform/sdl/window_layout.h).
+  const ScreenLayout layout = FitScreen(shot.width, shot.height, isText ? DisplayMode::kText : DisplayMode::kGraphics);
+  const int left = layout.left, top = layout.top, scale = layout.scale;
   long differing = 0;
   std::set<std::pair<int, int>> cells;  // (row, column) of differing text cells, or 8 x 8 blocks
   int minX = shot.width, minY = shot.height, maxX = -1, maxY = -1;
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x) {
       int sx = x - left, sy = y - top;
-      bool inside = sx >= 0 && sy >= 0 && sx < want.width * scale && sy < want.height * scale;
+      bool inside = sx >= 0 && sy >= 0 && sx < layout.width && sy < layout.height;
       std::uint32_t got = shot.At(x, y);
       if (!inside) {
         if (got != 0) {
@@ -168,17 +184,45 @@ int CheckScreenshot(int argc, char** argv) {
         }
         continue;
       }
-      int px = sx / scale, py = sy / scale;
-      std::size_t at = static_cast<std::size_t>(py) * want.width + px;
-      if (got == want.pixels[at] || static_cast<std::int64_t>(got) == expected.alternative[at]) continue;
+      // The picture's pixels under this window pixel: one at a whole scale; at a
+      // fractional one, those it covers, whose colours it may mix.
+      const int px0 = static_cast<int>(static_cast<long long>(sx) * want.width / layout.width);
+      const int py0 = static_cast<int>(static_cast<long long>(sy) * want.height / layout.height);
+      const int px1 = std::min(want.width - 1, static_cast<int>(((sx + 1LL) * want.width - 1) / layout.width));
+      const int py1 = std::min(want.height - 1, static_cast<int>(((sy + 1LL) * want.height - 1) / layout.height));
+      bool matches = false;
+      if (scale > 0) {
+        std::size_t at = static_cast<std::size_t>(py0) * want.width + px0;
+        matches = got == want.pixels[at] || static_cast<std::int64_t>(got) == expected.alternative[at];
+      } else {
+        matches = true;
+        for (int shift : {16, 8, 0}) {
+          int low = 255, high = 0;
+          for (int py = py0; py <= py1; ++py) {
+            for (int px = px0; px <= px1; ++px) {
+              std::size_t at = static_cast<std::size_t>(py) * want.width + px;
+              for (std::int64_t colour : {static_cast<std::int64_t>(want.pixels[at]), expected.alternative[at]}) {
+                if (colour < 0) continue;
+                int channel = static_cast<int>(colour >> shift & 0xFF);
+                low = std::min(low, channel), high = std::max(high, channel);
+              }
+            }
+          }
+          int channel = static_cast<int>(got >> shift & 0xFF);
+          if (channel < low - kBlendTolerance || channel > high + kBlendTolerance) matches = false;
+        }
+      }
+      if (matches) continue;
       ++differing;
       minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
-      cells.insert({isText ? py / kCellHeight : py / 8, px / 8});
+      cells.insert({isText ? py0 / kCellHeight : py0 / 8, px0 / 8});
     }
   }
   if (differing == 0) return 0;
-  std::printf("%ld pixels differ (window %d x %d, screen at %d,%d scaled %d), in window pixels %d,%d to %d,%d\n",
-              differing, shot.width, shot.height, left, top, scale, minX, minY, maxX, maxY);
+  std::printf("%ld pixels differ (window %d x %d, screen at %d,%d, %d x %d, scaled %s), in window pixels %d,%d to "
+              "%d,%d\n",
+              differing, shot.width, shot.height, left, top, layout.width, layout.height,
+              scale > 0 ? std::to_string(scale).c_str() : "by a fraction", minX, minY, maxX, maxY);
   int shown = 0;
   for (auto [row, column] : cells) {
     if (++shown > 12) break;

@@ -2,6 +2,7 @@
 // keyboard and mouse driver gave the program, and where the screen lies in the window.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/sdl/sdl_keys.h"
@@ -58,7 +59,30 @@ TEST(SdlKeys, TypedTextBecomesCodePage852) {
   EXPECT_EQ(TextInputCodes(""), "");
 }
 
-TEST(WindowLayout, FitsTheLargestWholeScaleCentred) {
+// Ctrl+N and Ctrl+S are the window's; AltGr (Alt, or Ctrl with Alt) with a letter types a
+// Polish letter and stays the program's.
+TEST(SdlKeys, FrontEndKeysWithCtrlAlone) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    std::optional<FrontEndKey> own;
+  };
+  const Case cases[] = {
+      {SDLK_n, KMOD_LCTRL, FrontEndKey::kNightVision},
+      {SDLK_n, KMOD_RCTRL | KMOD_LSHIFT | KMOD_NUM, FrontEndKey::kNightVision},
+      {SDLK_s, KMOD_LCTRL, FrontEndKey::kScreenshot},
+      {SDLK_n, 0, std::nullopt},
+      {SDLK_s, KMOD_LSHIFT, std::nullopt},
+      {SDLK_n, KMOD_LCTRL | KMOD_RALT, std::nullopt},
+      {SDLK_s, KMOD_MODE, std::nullopt},
+      {SDLK_m, KMOD_LCTRL, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FrontEndKeyOf(c.key, c.modifiers), c.own) << SDL_GetKeyName(c.key) << " modifiers " << c.modifiers;
+  }
+}
+
+TEST(WindowLayout, FitsWholeScalesOrFillsBetweenThemAndShrinksBelowOne) {
   struct Case {
     int width, height;
     DisplayMode mode;
@@ -68,12 +92,19 @@ TEST(WindowLayout, FitsTheLargestWholeScaleCentred) {
       {640, 480, DisplayMode::kGraphics, {1, 0, 0, 640, 480}},
       {640, 480, DisplayMode::kText, {1, 0, 40, 640, 400}},
       {1280, 960, DisplayMode::kText, {2, 0, 80, 1280, 800}},
+      // Twice leaves a little border: kept sharp.
       {1300, 1000, DisplayMode::kGraphics, {2, 10, 20, 1280, 960}},
-      {1920, 1080, DisplayMode::kGraphics, {2, 320, 60, 1280, 960}},
-      {1920, 1080, DisplayMode::kText, {2, 320, 140, 1280, 800}},
+      {700, 500, DisplayMode::kText, {1, 30, 50, 640, 400}},
       {2000, 1250, DisplayMode::kText, {3, 40, 25, 1920, 1200}},
-      // Smaller than the screen (the window is never made so small): centred and cut.
-      {600, 300, DisplayMode::kGraphics, {1, -20, -90, 640, 480}},
+      // Between whole scales, where a whole one would leave wide borders: filled.
+      {1920, 1080, DisplayMode::kGraphics, {0, 240, 0, 1440, 1080}},
+      {1920, 1080, DisplayMode::kText, {0, 96, 0, 1728, 1080}},
+      {1000, 700, DisplayMode::kGraphics, {0, 33, 0, 933, 700}},
+      // Below 1x: the whole picture, smaller, never cut.
+      {400, 300, DisplayMode::kGraphics, {0, 0, 0, 400, 300}},
+      {400, 300, DisplayMode::kText, {0, 0, 25, 400, 250}},
+      {600, 300, DisplayMode::kGraphics, {0, 100, 0, 400, 300}},
+      {1, 1, DisplayMode::kText, {0, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     ScreenLayout got = FitScreen(c.width, c.height, c.mode);
@@ -88,6 +119,8 @@ TEST(WindowLayout, FitsTheLargestWholeScaleCentred) {
 TEST(WindowLayout, MousePositionsAsTheDriverReportsThem) {
   ScreenLayout text = FitScreen(1300, 1000, DisplayMode::kText);  // scale 2 at 10, 100
   ScreenLayout graphics = FitScreen(1300, 1000, DisplayMode::kGraphics);  // scale 2 at 10, 20
+  ScreenLayout small = FitScreen(400, 300, DisplayMode::kGraphics);
+  ScreenLayout wide = FitScreen(1920, 1080, DisplayMode::kGraphics);
   struct Case {
     const ScreenLayout& layout;
     DisplayMode mode;
@@ -109,6 +142,17 @@ TEST(WindowLayout, MousePositionsAsTheDriverReportsThem) {
       {graphics, DisplayMode::kGraphics, 12, 22, 1, 1},
       {graphics, DisplayMode::kGraphics, 1299, 999, 639, 479},
       {graphics, DisplayMode::kGraphics, 3, 5, 0, 0},
+      // At a fractional scale: 400 x 300 shows 640 x 480, 1.6 picture pixels a window
+      // pixel; 1440 x 1080 at 240, 0 shows 2.25 window pixels a picture pixel.
+      {small, DisplayMode::kGraphics, 0, 0, 0, 0},
+      {small, DisplayMode::kGraphics, 1, 1, 1, 1},
+      {small, DisplayMode::kGraphics, 5, 5, 8, 8},
+      {small, DisplayMode::kGraphics, 399, 299, 638, 478},
+      {wide, DisplayMode::kGraphics, 240, 0, 0, 0},
+      {wide, DisplayMode::kGraphics, 242, 2, 0, 0},
+      {wide, DisplayMode::kGraphics, 243, 3, 1, 1},
+      {wide, DisplayMode::kGraphics, 1679, 1079, 639, 479},
+      {wide, DisplayMode::kGraphics, 1919, 0, 639, 0},
   };
   for (const Case& c : cases) {
     MouseStatus got = MousePositionAt(c.layout, c.mode, c.x, c.y);

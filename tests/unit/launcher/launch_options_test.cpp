@@ -46,6 +46,23 @@ TEST(LaunchOptions, ReadsEachOptionInBothForms) {
   }
 }
 
+TEST(LaunchOptions, NightVisionFromTheStart) {
+  for (const auto& [arguments, night] : {std::pair{std::vector<std::string>{}, false},
+                                         {{"--night"}, true},
+                                         {{"--terminal", "--night", "--data", "d"}, true}}) {
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseLaunchOptions(arguments, options, error)) << error;
+    EXPECT_EQ(options.night, night) << testing::PrintToString(arguments);
+  }
+  LaunchOptions options;
+  std::string error;
+  EXPECT_FALSE(ParseLaunchOptions({"--night=on"}, options, error));
+  EXPECT_EQ(error, "--night takes no value");
+  EXPECT_FALSE(ParseLaunchOptions({"--night", "--night"}, options, error));
+  EXPECT_EQ(error, "--night is given twice");
+}
+
 TEST(LaunchOptions, RefusesWithTheReason) {
   const struct {
     std::vector<std::string> arguments;

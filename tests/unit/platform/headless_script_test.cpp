@@ -73,10 +73,24 @@ TEST(HeadlessScript, OtherCommandsAndSkippedLines) {
   EXPECT_EQ(commands[7].name, "menu-1");
 }
 
+// The front end's own keys are commands of their own: they never reach the key buffer.
+TEST(HeadlessScript, FrontEndKeysAreNotKeyCodes) {
+  std::vector<ScriptCommand> commands = Parse("key Ctrl+N\nkey Ctrl+S\nkey code 14\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::kFrontEndKey);
+  EXPECT_EQ(commands[0].frontEndKey, FrontEndKey::kNightVision);
+  EXPECT_TRUE(commands[0].keys.empty());
+  EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::kFrontEndKey);
+  EXPECT_EQ(commands[1].frontEndKey, FrontEndKey::kScreenshot);
+  // Code 14, what a terminal sends for Ctrl+N, stays a raw code as the script says.
+  EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::kKeys);
+  EXPECT_EQ(commands[2].keys, Codes{14});
+}
+
 TEST(HeadlessScript, MalformedLinesAreNamed) {
   const char* bad[] = {
       "keys Enter",  "key",           "key enter",          "key Enter Esc",      "key code 256",
-      "key code x",  "key ab",        "type",               "mouse 1",            "mouse 1 2 4",
+      "key code x",  "key ab",        "key ctrl+n",        "type",               "mouse 1",            "mouse 1 2 4",
       "mouse -1 2",  "click 1 2 3 4", "idle",               "idle -5",            "clock 2023-02-29 00:00:00",
       "clock 2024-01-01 24:00:00", "clock 2024-01-01 10:00:00.5", "clock 2024-1-1",  "snap",
       "snap a/b",    "snap a b",      "type 中",            "key €",

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include "platform/colours.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/key_buffer.h"
@@ -94,6 +96,32 @@ TEST(TelescopeLayout, CompanionAlwaysInsideTheField) {
   }
 }
 
+// North and east stand where the view draws position angles 0 and 90: a pair at the
+// widest separation a field holds (23.9" at 0.1"/pixel) ends on the tick's outer end.
+TEST(TelescopeLayout, DirectionMarksWherePositionAnglesPoint) {
+  const std::array<DirectionMark, 2> marks = DirectionMarks(479);
+  struct Case {
+    const DirectionMark& mark;
+    const char* label;
+    int positionAngle;
+    int x1, y1, x2, y2, labelX, labelY;
+  };
+  const Case cases[] = {
+      {marks[0], "N", 0, 470, 239, 478, 239, 458, 235},
+      {marks[1], "E", 90, 239, 470, 239, 478, 235, 458},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.mark.label, c.label);
+    EXPECT_EQ((std::array{c.mark.x1, c.mark.y1, c.mark.x2, c.mark.y2}), (std::array{c.x1, c.y1, c.x2, c.y2}));
+    EXPECT_EQ(c.mark.labelX, c.labelX);
+    EXPECT_EQ(c.mark.labelY, c.labelY);
+    const TelescopeLayout layout = LayOutPair(239, 0, static_cast<std::uint16_t>(c.positionAngle), 479);
+    EXPECT_EQ(layout.companionX, c.x2);
+    EXPECT_EQ(layout.companionY, c.y2);
+  }
+}
+
 class TelescopeViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -130,6 +158,26 @@ TEST_F(TelescopeViewTest, WidePair) {
   Show({.name = "61 Cyg", .hd = 201091, .magnitude = -46, .magnitudeDifference = 80, .separation = 1000,
         .positionAngle = 999, .ephemeris = {}});
   EXPECT_TRUE(testing::FramebufferMatches("tests/unit/scope/expected/telescope-wide-pair.png"));
+}
+
+// The marks are drawn in the field's colour.
+TEST_F(TelescopeViewTest, DirectionMarksInTheFieldColour) {
+  KeyBuffer().push_back(kKeyEsc);
+  Show({.name = "", .hd = 1, .magnitude = 500, .magnitudeDifference = 0, .separation = 100, .positionAngle = 90,
+        .ephemeris = {}});
+  for (int along = 470; along <= 478; ++along) {
+    EXPECT_EQ(Display().Pixel(along, 239), kBlue) << "north tick at x " << along;
+    EXPECT_EQ(Display().Pixel(239, along), kBlue) << "east tick at y " << along;
+  }
+  auto bluePixels = [](int left, int top) {
+    int count = 0;
+    for (int y = top; y < top + 8; ++y) {
+      for (int x = left; x < left + 8; ++x) count += Display().Pixel(x, y) == kBlue;
+    }
+    return count;
+  };
+  EXPECT_GT(bluePixels(458, 235), 8) << "the N";
+  EXPECT_GT(bluePixels(235, 458), 8) << "the E";
 }
 
 // A pair with an orbit: drawn and written where the orbit puts it at the epoch given

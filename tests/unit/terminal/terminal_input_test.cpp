@@ -130,3 +130,32 @@ TEST(TerminalInput, AnswersAreTakenInNotTyped) {
 
 }  // namespace
 }  // namespace vorna
+
+namespace vorna {
+namespace {
+
+// Ctrl+N and Ctrl+S arrive as their control codes and are the terminal's own; the same
+// codes as an extended key's second code stay the program's.
+TEST(TerminalInput, FrontEndKeysTakenOut) {
+  struct Case {
+    std::vector<std::uint8_t> decoded;
+    std::vector<FrontEndKey> taken;
+    std::vector<std::uint8_t> kept;
+  };
+  const Case cases[] = {
+      {{'a', 14, 'b'}, {FrontEndKey::kNightVision}, {'a', 'b'}},
+      {{19}, {FrontEndKey::kScreenshot}, {}},
+      {{14, 19, 14}, {FrontEndKey::kNightVision, FrontEndKey::kScreenshot, FrontEndKey::kNightVision}, {}},
+      {{0, 14, 0, 19}, {}, {0, 14, 0, 19}},
+      {{0, 72, 13}, {}, {0, 72, 13}},
+      {{15, 18, 20}, {}, {15, 18, 20}},
+  };
+  for (const Case& c : cases) {
+    std::deque<std::uint8_t> keys(c.decoded.begin(), c.decoded.end());
+    EXPECT_EQ(TakeFrontEndKeys(keys), c.taken) << ::testing::PrintToString(c.decoded);
+    EXPECT_EQ(std::vector<std::uint8_t>(keys.begin(), keys.end()), c.kept) << ::testing::PrintToString(c.decoded);
+  }
+}
+
+}  // namespace
+}  // namespace vorna

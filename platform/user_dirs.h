@@ -1,0 +1,23 @@
+// The user's directories as the desktop's conventions (XDG) name them, for what the front
+// ends keep of their own: their settings and the screenshots.
+#pragma once
+
+#include <string>
+
+namespace vorna {
+
+// $XDG_CONFIG_HOME, or else $HOME/.config; empty when neither gives an absolute path (a
+// relative one is ignored, as the convention asks).
+std::string ConfigHome();
+
+// The user's pictures directory: XDG_PICTURES_DIR of "user-dirs.dirs" in ConfigHome(),
+// where "$HOME" stands for the home directory, when it names an existing directory;
+// otherwise empty.
+std::string PicturesDirectory();
+
+// One line of "user-dirs.dirs", XDG_PICTURES_DIR="$HOME/Pictures": the directory it names
+// with `home` put for "$HOME", or empty when the line names another directory or cannot
+// be read.
+std::string PicturesDirectoryOfLine(const std::string& line, const std::string& home);
+
+}  // namespace vorna

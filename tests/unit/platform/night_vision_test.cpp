@@ -1,0 +1,95 @@
+#include "platform/night_vision.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <string>
+
+#include "platform/colours.h"
+#include "platform/front_end_config.h"
+#include "tests/support/scratch_directory.h"
+
+namespace vorna {
+namespace {
+
+// The relative luminance of a 0xRRGGBB colour (sRGB, as the screen shows it).
+double Luminance(std::uint32_t rgb) {
+  auto linear = [](std::uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+TEST(NightPalette, EveryColourARedInTheSameOrderOfBrightness) {
+  EXPECT_EQ(kNightPalette[kBlack], 0x000000u);
+  for (int colour = 0; colour < 16; ++colour) {
+    EXPECT_EQ(kNightPalette[colour] & 0x00FFFF, 0u) << "colour " << colour << " has green or blue";
+  }
+  // Sorted by the standard colours' brightness, the reds rise strictly: each colour keeps
+  // its rank and no two look alike.
+  std::array<int, 16> byBrightness;
+  std::iota(byBrightness.begin(), byBrightness.end(), 0);
+  std::sort(byBrightness.begin(), byBrightness.end(),
+            [](int a, int b) { return Luminance(kVgaPalette[a]) < Luminance(kVgaPalette[b]); });
+  for (int rank = 1; rank < 16; ++rank) {
+    const int dimmer = byBrightness[rank - 1], brighter = byBrightness[rank];
+    EXPECT_LT(kNightPalette[dimmer], kNightPalette[brighter]) << dimmer << " then " << brighter;
+  }
+  EXPECT_EQ(kNightPalette[kWhite], 0xFF0000u);
+  // The dimmest colour, blue (the map's grid, the telescope field), is still seen.
+  EXPECT_GE(kNightPalette[kBlue] >> 16, 0x40u);
+}
+
+TEST(NightPalette, ShownPaletteFollowsTheSwitch) {
+  SetNightVision(true);
+  EXPECT_TRUE(NightVision());
+  EXPECT_EQ(ShownPalette(), kNightPalette);
+  SetNightVision(false);
+  EXPECT_FALSE(NightVision());
+  EXPECT_EQ(ShownPalette(), kVgaPalette);
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(FrontEndConfig, ChoiceKeptAcrossRuns) {
+  testing::ScratchDirectory scratch;
+  const std::string path = scratch / "vorna/vorna.conf";
+  EXPECT_FALSE(ReadNightVisionChoice(path)) << "no file: day";
+  std::string error;
+  ASSERT_TRUE(SaveNightVisionChoice(path, true, error)) << error;  // makes vorna/
+  EXPECT_TRUE(ReadNightVisionChoice(path));
+  EXPECT_EQ(Contents(path), "night=on\n");
+  ASSERT_TRUE(SaveNightVisionChoice(path, false, error)) << error;
+  EXPECT_FALSE(ReadNightVisionChoice(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(FrontEndConfig, OtherLinesKeptAndOneChoiceWritten) {
+  testing::ScratchDirectory scratch;
+  const std::string path = scratch / "vorna.conf";
+  std::ofstream(path) << "# mine\nnight=off\n\nzoom=2\nnight=on\n";
+  EXPECT_TRUE(ReadNightVisionChoice(path)) << "the last line holds";
+  std::string error;
+  ASSERT_TRUE(SaveNightVisionChoice(path, true, error)) << error;
+  EXPECT_EQ(Contents(path), "# mine\nnight=on\n\nzoom=2\n");
+}
+
+TEST(FrontEndConfig, FailuresNamed) {
+  testing::ScratchDirectory scratch;
+  std::ofstream(scratch / "file") << "x";
+  std::string error;
+  EXPECT_FALSE(SaveNightVisionChoice(scratch / "file/vorna.conf", true, error));
+  EXPECT_NE(error.find("file"), std::string::npos) << error;
+  EXPECT_FALSE(SaveNightVisionChoice("", true, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace vorna
