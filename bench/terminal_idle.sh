@@ -33,19 +33,8 @@ for _ in $(seq 50); do  # the pane's shell, or its child, becomes vorna
 done
 [ -n "$vorna_pid" ] || { echo "vorna did not start"; exit 1; }
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-idle_cpu() {
-  local label=$1 p0 t0 p1 t1 hz
-  hz=$(getconf CLK_TCK)
-  sleep 1
-  p0=$(ticks "$vorna_pid")
-  t0=$(ticks "$server_pid")
-  sleep "$seconds"
-  p1=$(ticks "$vorna_pid")
-  t1=$(ticks "$server_pid")
-  awk -v label="$label:" -v p="$((p1 - p0))" -v t="$((t1 - t0))" -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "%-22s vorna %5.2f %%, tmux %5.2f %% of one core over %d s\n", label, 100 * p / hz / s, 100 * t / hz / s, s }'
-}
+source "$(dirname "$0")/idle_cpu.sh"
+server_name=tmux
 
 sleep 1
 tmux send-keys -t idle Enter

@@ -25,7 +25,6 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
 cp -r "$data"/. "$work/"
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now() { date +%s.%N; }
 elapsed_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", (b - a) * 1000 }'; }
 
@@ -41,18 +40,9 @@ drawn=$(now)
 echo "start to window shown:  $(elapsed_ms "$start" "$mapped") ms"
 echo "start to splash drawn:  $(elapsed_ms "$start" "$drawn") ms"
 
-idle_cpu() {
-  local label=$1 p0 x0 p1 x1 hz
-  hz=$(getconf CLK_TCK)
-  sleep 1
-  p0=$(ticks "$vorna_pid")
-  x0=$(ticks "$xvfb_pid")
-  sleep "$seconds"
-  p1=$(ticks "$vorna_pid")
-  x1=$(ticks "$xvfb_pid")
-  awk -v label="$label:" -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "%-22s vorna %5.2f %%, Xvfb %5.2f %% of one core over %d s\n", label, 100 * p / hz / s, 100 * x / hz / s, s }'
-}
+source "$(dirname "$0")/idle_cpu.sh"
+server_name=Xvfb
+server_pid=$xvfb_pid
 
 xdotool windowfocus --sync "$window"
 xdotool key Return

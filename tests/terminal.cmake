@@ -71,4 +71,4 @@ add_test(NAME terminal/sixel-xterm
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/terminal_sixel_xterm.sh $<TARGET_FILE:vorna>
                  $<TARGET_FILE:vorna-headless> $<TARGET_FILE:vorna-fixture>
                  ${CMAKE_CURRENT_SOURCE_DIR}/terminal/cases/braille-map/fixture)
-set_tests_properties(terminal/sixel-xterm PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+set_tests_properties(terminal/sixel-xterm PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

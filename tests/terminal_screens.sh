@@ -34,16 +34,7 @@ fi
 tmux new-session -d -s "$session" -x "$columns" -y "$rows" \
   "cd '$work' && $display_env '$vorna' --terminal --data .; echo \$? > '$work/exit'; sleep 60"
 
-wait_for() {  # wait_for TEXT: until the pane shows TEXT (10 s at the most)
-  for _ in $(seq 100); do
-    tmux capture-pane -p -t "$session" | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "the pane never showed: $1"
-  tmux capture-pane -p -t "$session"
-  exit 1
-}
-keys() { for k in "$@"; do tmux send-keys -t "$session" "$k"; sleep 0.05; done; }
+source "$(dirname "$0")/tmux_pane.sh"
 keep() { [ -n "${VORNA_CAPTURE_DIR:-}" ] && tmux capture-pane -p -t "$session" >"$VORNA_CAPTURE_DIR/$1"; return 0; }
 
 wait_for "BETA"

@@ -76,7 +76,7 @@ xdotool key Return
 # The image: 640 x 480 pixels (xterm shows no image beyond 1000 x 1000), 64 x 24 cells in
 # the middle of the 49 rows above the last: from cell 34 of row 13.
 convert "$work/snaps/map.png" -type TrueColor "$work/expected.png"
-for _ in $(seq 50); do
+for _ in $(seq 150); do  # up to half a minute: a sanitizer build under load draws slowly
   sleep 0.2
   import -window "$window" "$work/shot.png" 2>/dev/null || continue
   convert "$work/shot.png" -crop 640x480+330+240 +repage -type TrueColor "$work/image.png"
