@@ -4,7 +4,9 @@
 # fixture. The program must find that the terminal shows sixel images and draw the map as
 # one within xterm's image limit: the part of a screenshot where the image stands must
 # show the headless snapshot of the same steps, pixel by pixel (colours within 2 %, as
-# sixel colours are given in percent).
+# sixel colours are given in percent). Then a click on the image must pick what the same
+# click picks headless: xterm reports the mouse in pixels, so a pixel that is nearer one
+# star than the middle of its cell is nearer another picks the first.
 #   terminal_sixel_xterm.sh VORNA HEADLESS FIXTURE_TOOL FIXTURE
 set -u
 vorna=$1
@@ -29,9 +31,11 @@ fail() { echo "$1"; exit 1; }
 mkdir -p "$work/headless" "$work/run" "$work/snaps"
 "$fixture_tool" "$fixture" "$work/headless" || fail "fixture failed"
 "$fixture_tool" "$fixture" "$work/run" || fail "fixture failed"
-printf 'key Enter\nkey Down\nkey Down\nkey Enter\nsnap map\n' >"$work/steps"
+# (45, 124): 24 pixels below HD 10000 and 26 above HD 10009; the middle of its cell,
+# (45, 130), is nearer HD 10009.
+printf 'key Enter\nkey Down\nkey Down\nkey Enter\nsnap map\nclick 45 124\nsnap pick\n' >"$work/steps"
 (cd "$work/headless" && "$headless" "$work/steps" "$work/snaps" 2>/dev/null)
-[ -s "$work/snaps/map.png" ] || fail "the headless run made no snapshot"
+[ -s "$work/snaps/map.png" ] && [ -s "$work/snaps/pick.png" ] || fail "the headless run made no snapshots"
 
 source "$(dirname "$0")/own_x_server.sh"
 start_own_x_server "$work" 1600x1200 || skip "Xvfb did not start: $(head -3 "$work/xvfb.log")"
@@ -75,14 +79,26 @@ xdotool key Return
 
 # The image: 640 x 480 pixels (xterm shows no image beyond 1000 x 1000), 64 x 24 cells in
 # the middle of the 49 rows above the last: from cell 34 of row 13.
-convert "$work/snaps/map.png" -type TrueColor "$work/expected.png"
-for _ in $(seq 150); do  # up to half a minute: a sanitizer build under load draws slowly
-  sleep 0.2
-  import -window "$window" "$work/shot.png" 2>/dev/null || continue
-  convert "$work/shot.png" -crop 640x480+330+240 +repage -type TrueColor "$work/image.png"
-  differing=$(compare -metric AE -fuzz 2% "$work/image.png" "$work/expected.png" null: 2>&1)
-  [ "$differing" = 0 ] && exit 0
-done
-keep=${TMPDIR:-/tmp}/vorna-xterm-sixel
-cp "$work/shot.png" "$keep.shot.png"
-fail "the xterm's image differs from the snapshot in $differing pixels (screenshot kept as $keep.shot.png)"
+# shows_snapshot NAME: waits until the image region shows snapshot NAME (half a minute at
+# the most: a sanitizer build under load draws slowly).
+shows_snapshot() {
+  convert "$work/snaps/$1.png" -type TrueColor "$work/expected.png"
+  for _ in $(seq 150); do
+    sleep 0.2
+    import -window "$window" "$work/shot.png" 2>/dev/null || continue
+    convert "$work/shot.png" -crop 640x480+330+240 +repage -type TrueColor "$work/image.png"
+    differing=$(compare -metric AE -fuzz 2% "$work/image.png" "$work/expected.png" null: 2>&1)
+    [ "$differing" = 0 ] && return 0
+  done
+  keep=${TMPDIR:-/tmp}/vorna-xterm-sixel
+  cp "$work/shot.png" "$keep.shot.png"
+  fail "the xterm's image differs from the snapshot $1 in $differing pixels (screenshot kept as $keep.shot.png)"
+}
+shows_snapshot map
+# The button is held a moment, as a hand does: the program reads whether it is down.
+xdotool mousemove $((330 + 45)) $((240 + 124))
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+shows_snapshot pick

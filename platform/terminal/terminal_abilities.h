@@ -12,10 +12,12 @@
 namespace vorna {
 
 // What the front end asks the terminal at the start: whether it takes kitty images
-// (a query that changes nothing; not asked of the linux console, which would print the
-// query's text), its cells' pixel size, the largest sixel image it shows, and its device
-// attributes, which every terminal answers, and last, so that their answer ends the wait.
+// (a query that changes nothing) and whether it can report the mouse in pixels (mode
+// 1016), neither asked of the linux console, which would print part of them; its cells'
+// pixel size, the largest sixel image it shows, and its device attributes, which every
+// terminal answers, and last, so that their answer ends the wait.
 inline constexpr char kKittyQuestion[] = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+inline constexpr char kPixelMouseQuestion[] = "\x1b[?1016$p";
 inline constexpr char kSizeAndAttributeQuestions[] = "\x1b[16t\x1b[?2;1S\x1b[c";
 // How long the front end waits for the answers, in milliseconds.
 inline constexpr int kAnswerWait = 500;

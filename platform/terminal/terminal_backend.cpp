@@ -33,10 +33,15 @@ volatile std::sig_atomic_t terminalTaken = 0;
 volatile std::sig_atomic_t repaintWanted = 0;
 
 // The alternate screen, every mouse move reported in SGR form, the keypad in the mode its
-// description names the keys in; and back. Set before the terminal is first taken and
-// never changed, so the signal handlers may write them.
+// description names the keys in; and back, mouse reports in pixels off too (a mode a
+// terminal does not know is ignored). Set before the terminal is first taken and never
+// changed, so the signal handlers may write them.
 std::string takeSequence = "\x1b[?1049h\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
-std::string restoreSequence = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+std::string restoreSequence = "\x1b[?1016l\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+// Mouse reports in pixels (mode 1016), once the terminal has said it makes them; turned
+// on with the rest whenever the terminal is taken.
+constexpr char kPixelReportsOn[] = "\x1b[?1016h";
+volatile std::sig_atomic_t pixelReports = 0;
 // The terminal's title is saved on its stack before the first one of ours, and taken
 // back when the terminal is given back (also from the signal handlers).
 constexpr char kSaveTitle[] = "\x1b[22;0t";
@@ -78,6 +83,7 @@ void TakeTerminal() {
   termios raw = RawMode();
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   WriteAll(takeSequence.data(), takeSequence.size());
+  if (pixelReports) WriteAll(kPixelReportsOn, sizeof kPixelReportsOn - 1);
   terminalTaken = 1;
   repaintWanted = 1;
 }
@@ -177,6 +183,14 @@ class TerminalBackend : public Backend {
     const char* choice = std::getenv("VORNA_TERMINAL_PICTURE");
     if (choice != nullptr) traits.choice = choice;
     screen_ = TerminalScreen(ChoosePicture(traits));
+    // Reports in pixels let a click on a graphics screen land on the pixel pointed at,
+    // not on the middle of a cell many pixels wide; they need the cells' size.
+    const TerminalSize size = MeasureTerminal(decoder_.answers);
+    if (traits.answers.pixelMouse && size.cellWidth > 0 && size.cellHeight > 0) {
+      decoder_.SetPixelReports(size.cellWidth, size.cellHeight);
+      pixelReports = 1;
+      WriteAll(kPixelReportsOn, sizeof kPixelReportsOn - 1);
+    }
   }
   ~TerminalBackend() override { GiveTerminalBack(); }
 
@@ -252,7 +266,10 @@ class TerminalBackend : public Backend {
   // Asks the terminal what it can show and waits for the answer that ends the answers
   // (or a moment, for a terminal that answers nothing). Keys typed meanwhile are kept.
   TerminalAnswers AskTerminal(bool askKitty) {
-    if (askKitty) WriteAll(kKittyQuestion, sizeof kKittyQuestion - 1);
+    if (askKitty) {
+      WriteAll(kKittyQuestion, sizeof kKittyQuestion - 1);
+      WriteAll(kPixelMouseQuestion, sizeof kPixelMouseQuestion - 1);
+    }
     WriteAll(kSizeAndAttributeQuestions, sizeof kSizeAndAttributeQuestions - 1);
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
@@ -293,7 +310,12 @@ class TerminalBackend : public Backend {
   void ShowChanges() {
     if (repaintWanted) {
       repaintWanted = 0;
-      screen_.Resize(MeasureTerminal(decoder_.answers));
+      const TerminalSize size = MeasureTerminal(decoder_.answers);
+      screen_.Resize(size);
+      // A new font size changes the cells' pixels, which pixel reports are counted in.
+      if (decoder_.PixelReports() && size.cellWidth > 0 && size.cellHeight > 0) {
+        decoder_.SetPixelReports(size.cellWidth, size.cellHeight);
+      }
     }
     screen_.Update(Display(), decoder_.mouse, frame_);
     if (frame_.empty()) return;

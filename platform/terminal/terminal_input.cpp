@@ -163,6 +163,11 @@ void TerminalInputDecoder::DecodeAnswer(std::string_view parameters, char letter
       answers.sixelWidthLimit = numbers[2];
       answers.sixelHeightLimit = numbers[3];
     }
+  } else if (letter == 'y' && parameters.starts_with("?1016;") && parameters.ends_with('$')) {
+    // DECRPM for the pixel mouse reports: 1 set, 2 reset, 3 set for good; 0 unknown and
+    // 4 reset for good leave cells.
+    const int state = Numbers(parameters.substr(1, parameters.size() - 2)).back();
+    answers.pixelMouse = state >= 1 && state <= 3;
   } else if (letter == 't') {
     const std::vector<int> numbers = Numbers(parameters);
     if (numbers.size() == 3 && numbers[0] == 6 && numbers[1] > 0 && numbers[2] > 0 && numbers[1] < 1000 &&
@@ -201,7 +206,7 @@ std::size_t TerminalInputDecoder::DecodeEscape(std::size_t pos, std::deque<std::
   char letter = rest[final];
   if (!parameters.empty() && parameters[0] == '<') {
     if (letter == 'M' || letter == 'm') DecodeMouse(parameters.substr(1), letter == 'm');
-  } else if (letter == 'c' || letter == 't' || letter == 'S') {
+  } else if (letter == 'c' || letter == 't' || letter == 'S' || letter == 'y') {
     DecodeAnswer(parameters, letter);
   } else if (letter == '~') {
     if (std::uint8_t code = ScanCodeOfTilde(Numbers(parameters)[0])) Extended(keys, code);
@@ -216,8 +221,19 @@ void TerminalInputDecoder::DecodeMouse(std::string_view parameters, bool release
   if (numbers.size() != 3) return;
   int code = numbers[0];
   if (code & 64) return;  // the wheel
-  mouse.column = std::clamp(numbers[1], 1, kMostReportedCell);
-  mouse.row = std::clamp(numbers[2], 1, kMostReportedCell);
+  if (pixelCellWidth_ > 0 && pixelCellHeight_ > 0) {
+    // Pixels from 1 at the text area's top left corner: the cell and where in it.
+    auto place = [](int pixel, int cellSize, int& cell, double& fraction) {
+      const int from0 = std::clamp(pixel - 1, 0, kMostReportedCell * cellSize - 1);
+      cell = from0 / cellSize + 1;
+      fraction = (from0 % cellSize + 0.5) / cellSize;
+    };
+    place(numbers[1], pixelCellWidth_, mouse.column, mouse.columnFraction);
+    place(numbers[2], pixelCellHeight_, mouse.row, mouse.rowFraction);
+  } else {
+    mouse.column = std::clamp(numbers[1], 1, kMostReportedCell);
+    mouse.row = std::clamp(numbers[2], 1, kMostReportedCell);
+  }
   mouse.reported = true;
   static constexpr std::uint16_t kBit[] = {1, 4, 2, 0};  // left, middle, right, none
   std::uint16_t bit = kBit[code & 3];

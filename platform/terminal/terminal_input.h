@@ -23,6 +23,9 @@ inline constexpr int kMostReportedCell = 9999;
 struct TerminalMouse {
   int column = 1;  // 1-based cell of the last report
   int row = 1;
+  // Where in that cell the pointer is, from 0 (its left or top edge) to 1: its middle,
+  // unless the terminal reports pixels.
+  double columnFraction = 0.5, rowFraction = 0.5;
   std::uint16_t buttons = 0;  // the driver's bits: 0 left, 1 right, 2 middle
   // A report has arrived: before the first one the pointer's place is not known, and the
   // text pointer is not drawn.
@@ -42,6 +45,7 @@ struct TerminalAnswers {
   bool kittyGraphics = false;     // the kitty graphics protocol answered OK
   int cellWidth = 0, cellHeight = 0;  // a cell's pixels (XTWINOPS 16), 0 when not told
   int sixelWidthLimit = 0, sixelHeightLimit = 0;  // the largest sixel image (XTSMGRAPHICS)
+  bool pixelMouse = false;  // the terminal can report the mouse in pixels (mode 1016)
 };
 
 // Takes the front end's own keys (Ctrl+N, Ctrl+S: their control codes, never the second
@@ -59,6 +63,13 @@ class TerminalInputDecoder {
   void Decode(std::deque<std::uint8_t>& keys, bool flushEscape);
   // True when an incomplete sequence waits for more bytes.
   bool Waiting() const { return !pending_.empty(); }
+  // Mouse reports come in pixels, in cells of this size, once the terminal has been asked
+  // for them (mode 1016); 0 for reports in cells.
+  void SetPixelReports(int cellWidth, int cellHeight) {
+    pixelCellWidth_ = cellWidth;
+    pixelCellHeight_ = cellHeight;
+  }
+  bool PixelReports() const { return pixelCellWidth_ > 0; }
 
   TerminalMouse mouse;
   TerminalAnswers answers;
@@ -76,6 +87,7 @@ class TerminalInputDecoder {
   void DecodeMouse(std::string_view parameters, bool release);
   std::string pending_;
   std::vector<KeySequence> sequences_;
+  int pixelCellWidth_ = 0, pixelCellHeight_ = 0;
 };
 
 }  // namespace vorna

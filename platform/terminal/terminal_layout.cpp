@@ -22,13 +22,13 @@ MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode, cons
   // Before the first report the driver reads where it starts, the top left corner.
   if (!mouse.reported) return status;
   if (mode == DisplayMode::kGraphics) {
-    // The middle of the cell, as a fraction of the picture, in pixels.
-    auto pixel = [](int cell, double start, double extent, int pixels) {
-      const double at = (cell - 0.5 - start) / extent * pixels;
+    // The pointer's place in its cell, as a fraction of the picture, in pixels.
+    auto pixel = [](int cell, double fraction, double start, double extent, int pixels) {
+      const double at = (cell - 1 + fraction - start) / extent * pixels;
       return static_cast<std::uint16_t>(std::clamp(std::floor(at), 0.0, pixels - 1.0));
     };
-    status.x = pixel(mouse.column, picture.left, picture.width, kGraphicsWidth);
-    status.y = pixel(mouse.row, picture.top, picture.height, kGraphicsHeight);
+    status.x = pixel(mouse.column, mouse.columnFraction, picture.left, picture.width, kGraphicsWidth);
+    status.y = pixel(mouse.row, mouse.rowFraction, picture.top, picture.height, kGraphicsHeight);
     return status;
   }
   const CellOffset offset = TextScreenOffset(size);

@@ -46,9 +46,10 @@ struct PictureArea {
 PictureArea WholeTerminal(const TerminalSize& size);
 
 // What the mouse driver reads for the last report: in text mode the text screen's cell
-// under it on the driver's 640 x 200 grid, in graphics mode the pixel under the middle of
-// the reported cell. Cells beyond the screen read as its nearest edge. Before the first
-// report, the top left corner (0, 0), where the driver starts.
+// under it on the driver's 640 x 200 grid, in graphics mode the pixel under the pointer
+// (the middle of the reported cell, or the reported pixel where the terminal reports
+// pixels). Cells beyond the screen read as its nearest edge. Before the first report,
+// the top left corner (0, 0), where the driver starts.
 MouseStatus DriverMouseStatus(const TerminalMouse& mouse, DisplayMode mode, const TerminalSize& size,
                               const PictureArea& picture);
 

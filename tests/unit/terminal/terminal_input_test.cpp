@@ -126,6 +126,50 @@ TEST(TerminalInput, AnswersAreTakenInNotTyped) {
     EXPECT_EQ(decoder.answers.sixelHeightLimit, height) << bytes;
     EXPECT_TRUE(keys.empty()) << bytes;
   }
+  // Whether the mouse can be reported in pixels (DECRPM for mode 1016): set, reset or
+  // set for good say yes; unknown or reset for good, no; another mode's answer says
+  // nothing of it.
+  for (const auto& [bytes, pixels] :
+       {std::pair{"\x1b[?1016;1$y", true}, std::pair{"\x1b[?1016;2$y", true}, std::pair{"\x1b[?1016;3$y", true},
+        std::pair{"\x1b[?1016;0$y", false}, std::pair{"\x1b[?1016;4$y", false},
+        std::pair{"\x1b[?1006;1$y", false}, std::pair{"\x1b[?1016;1y", false}}) {
+    TerminalInputDecoder decoder;
+    std::deque<std::uint8_t> keys;
+    decoder.Feed(bytes);
+    decoder.Decode(keys, true);
+    EXPECT_EQ(decoder.answers.pixelMouse, pixels) << testing::PrintToString(std::string(bytes));
+    EXPECT_TRUE(keys.empty()) << testing::PrintToString(std::string(bytes));
+  }
+}
+
+// Reports in pixels (once asked for) name the cell the pixel is in and where in it; the
+// first pixel is 1, and a report of 0 counts as the first.
+TEST(TerminalInput, PixelReportsNameTheCellAndThePlaceInIt) {
+  struct Case {
+    const char* report;
+    int column, row;
+    double columnFraction, rowFraction;
+  };
+  const Case cases[] = {
+      {"\x1b[<35;1;1M", 1, 1, 0.05, 0.025},
+      {"\x1b[<35;0;0M", 1, 1, 0.05, 0.025},
+      {"\x1b[<35;10;20M", 1, 1, 0.95, 0.975},
+      {"\x1b[<35;11;21M", 2, 2, 0.05, 0.025},
+      {"\x1b[<35;656;480M", 66, 24, 0.55, 0.975},
+  };
+  for (const Case& c : cases) {
+    TerminalInputDecoder decoder;
+    decoder.SetPixelReports(10, 20);
+    std::deque<std::uint8_t> keys;
+    decoder.Feed(c.report);
+    decoder.Decode(keys, false);
+    const std::string what = testing::PrintToString(std::string(c.report));
+    EXPECT_EQ(decoder.mouse.column, c.column) << what;
+    EXPECT_EQ(decoder.mouse.row, c.row) << what;
+    EXPECT_DOUBLE_EQ(decoder.mouse.columnFraction, c.columnFraction) << what;
+    EXPECT_DOUBLE_EQ(decoder.mouse.rowFraction, c.rowFraction) << what;
+    EXPECT_TRUE(keys.empty()) << what;
+  }
 }
 
 }  // namespace

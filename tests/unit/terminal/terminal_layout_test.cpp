@@ -45,6 +45,28 @@ TEST(TerminalLayout, MouseReportsAsTheDriverReadsThem) {
   }
 }
 
+// With reports in pixels a click on a graphics screen shown 1:1 reads the pixel pointed
+// at, not the middle of its cell: here an image of 64 x 24 cells of 10 x 20 pixels from
+// cell 34 of row 13, as in a 130 x 50 terminal.
+TEST(TerminalLayout, PixelReportsReadThePixelPointedAt) {
+  TerminalInputDecoder decoder;
+  decoder.SetPixelReports(10, 20);
+  std::deque<std::uint8_t> keys;
+  const PictureArea image{33, 12, 64, 24};
+  TerminalSize size;
+  size.columns = 130;
+  size.rows = 50;
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{320, 240}, std::pair{315, 233}, std::pair{639, 479}}) {
+    // The terminal's pixels from 1: the image's pixel (x, y) is the terminal's
+    // (330 + x + 1, 240 + y + 1).
+    decoder.Feed("\x1b[<35;" + std::to_string(331 + x) + ";" + std::to_string(241 + y) + "M");
+    decoder.Decode(keys, false);
+    const MouseStatus status = DriverMouseStatus(decoder.mouse, DisplayMode::kGraphics, size, image);
+    EXPECT_EQ(status.x, x) << x << "," << y;
+    EXPECT_EQ(status.y, y) << x << "," << y;
+  }
+}
+
 // In a larger terminal the text screen stands in the middle (an odd spare cell goes
 // right and down), and the mouse reads the text cell under it; the graphics screen's
 // pixels spread over the whole terminal as dots, or over an image's cells.
