@@ -214,7 +214,7 @@ class TerminalBackend : public Backend {
     std::string error;
     if (key == FrontEndKey::kNightVision) {
       if (!SwitchNightVision(error)) SetTitle("Vorna: nie zapami\u0119tano trybu nocnego: " + error);
-      screen_.Resize(MeasureTerminal(decoder_.answers));
+      Remeasure();
       ShowChanges();
       return;
     }
@@ -310,17 +310,22 @@ class TerminalBackend : public Backend {
   void ShowChanges() {
     if (repaintWanted) {
       repaintWanted = 0;
-      const TerminalSize size = MeasureTerminal(decoder_.answers);
-      screen_.Resize(size);
-      // A new font size changes the cells' pixels, which pixel reports are counted in.
-      if (decoder_.PixelReports() && size.cellWidth > 0 && size.cellHeight > 0) {
-        decoder_.SetPixelReports(size.cellWidth, size.cellHeight);
-      }
+      Remeasure();
     }
     screen_.Update(Display(), decoder_.mouse, frame_);
     if (frame_.empty()) return;
     WriteAll(frame_.data(), frame_.size());
     frame_.clear();
+  }
+
+  // Measures the terminal and lays the screen out for it, to be written anew. Pixel
+  // reports are counted in the cells' pixels, which a new font size changes.
+  void Remeasure() {
+    const TerminalSize size = MeasureTerminal(decoder_.answers);
+    screen_.Resize(size);
+    if (pixelReports && size.cellWidth > 0 && size.cellHeight > 0) {
+      decoder_.SetPixelReports(size.cellWidth, size.cellHeight);
+    }
   }
 
   static constexpr int kEscapeWait = 30;

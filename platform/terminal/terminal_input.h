@@ -69,7 +69,6 @@ class TerminalInputDecoder {
     pixelCellWidth_ = cellWidth;
     pixelCellHeight_ = cellHeight;
   }
-  bool PixelReports() const { return pixelCellWidth_ > 0; }
 
   TerminalMouse mouse;
   TerminalAnswers answers;
