@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/calendar.h"
 #include "platform/clock.h"
 #include "scope/orbit_ephemeris.h"
 
@@ -12,22 +13,10 @@ constexpr double kSecondsPerDay = 86400.0;
 // The Julian date of 1970-01-01 0h UT.
 constexpr double kJulianDateOf1970 = 2440587.5;
 
-// Days from 1970-01-01 to a Gregorian date, for any year (the proleptic calendar before
-// 1582): the year is counted from March, so that a leap day ends it, in cycles of 400
-// years of 146,097 days.
-std::int64_t DaysFrom1970(std::int64_t year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
 }  // namespace
 
 double JulianDateOf(int year, int month, int day, double secondsOfDay) {
-  return kJulianDateOf1970 + static_cast<double>(DaysFrom1970(year, month, day)) + secondsOfDay / kSecondsPerDay;
+  return kJulianDateOf1970 + static_cast<double>(DaysFromCivil(year, month, day)) + secondsOfDay / kSecondsPerDay;
 }
 
 double EpochOfLocalTime(const LocalDateTime& when, double hundredths) {

@@ -21,9 +21,7 @@ class VirtualClock {
   std::int64_t milliseconds_ = 946684800000;  // 2000-01-01 00:00:00, a Saturday
 };
 
-// Days since 1970-01-01 of a Gregorian date, and back.
-std::int64_t DaysFromCivil(int year, int month, int day);
-void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
+// Whether a Gregorian date of the years 1 to 9999 exists.
 bool IsValidDate(int year, int month, int day);
 
 }  // namespace vorna
