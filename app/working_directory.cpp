@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/placed_file.h"
 #include "settings/observer_settings.h"
 
 namespace vorna {
@@ -68,36 +68,12 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return !in.bad();
 }
 
-// Writes `bytes` into a new file beside `target`, then puts that in place: over `target`,
-// or, with `keepExisting`, only where there is no `target` yet (one made meanwhile stays).
-// So the program never finds half a file whenever the copy is cut short, and two starts
-// at once (the desktop entry opened twice) each put a whole file there: the new file's name
-// is this copy's own.
-bool PlaceFile(const fs::path& target, const std::string& bytes, bool keepExisting, std::string& error) {
-  static std::atomic<unsigned> copies{0};
-  fs::path temporary = target;
-  temporary += ".new-" + std::to_string(getpid()) + "-" + std::to_string(copies++);
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  bool ok = fd >= 0;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  if (fd >= 0 && close(fd) != 0) ok = false;
-  if (ok && keepExisting) {
-    ok = link(temporary.c_str(), target.c_str()) == 0 || errno == EEXIST;
-    if (ok) unlink(temporary.c_str());
-  } else if (ok) {
-    ok = rename(temporary.c_str(), target.c_str()) == 0;
-  }
-  if (!ok) {
-    error = "cannot write " + Quoted(target) + ": " + Reason();
-    unlink(temporary.c_str());
-  }
-  return ok;
+// PlaceFile with the reason it failed: the program never finds half a data file,
+// whenever the copy is cut short.
+bool PlaceDataFile(const fs::path& target, const std::string& bytes, bool keepExisting, std::string& error) {
+  if (PlaceFile(target.string(), bytes, keepExisting)) return true;
+  error = "cannot write " + Quoted(target) + ": " + Reason();
+  return false;
 }
 
 // FNV-1a, 64 bits: tells a changed file from the one copied before. Its product is taken
@@ -185,12 +161,12 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
       continue;
     }
     if (known != record.end() && known->second == hash && IsRegularFile(target)) continue;
-    if (!MakeDirectories(target.parent_path(), 0755, error) || !PlaceFile(target, bytes, false, error)) {
+    if (!MakeDirectories(target.parent_path(), 0755, error) || !PlaceDataFile(target, bytes, false, error)) {
       return refuse(kExitUnusableDirectory, error);
     }
     record[file.path] = hash;
   }
-  if (record != before && !PlaceFile(recordFile, DataRecordText(record), false, error)) {
+  if (record != before && !PlaceDataFile(recordFile, DataRecordText(record), false, error)) {
     return refuse(kExitUnusableDirectory, error);
   }
 
@@ -198,7 +174,7 @@ Preparation PrepareWorkingDirectory(const fs::path& work, const fs::path& instal
   std::error_code absent;
   if (!fs::exists(fs::symlink_status(settings, absent))) {
     std::string bytes;
-    if (ReadWholeFile(installed / kSettingsFileName, bytes) && !PlaceFile(settings, bytes, true, error)) {
+    if (ReadWholeFile(installed / kSettingsFileName, bytes) && !PlaceDataFile(settings, bytes, true, error)) {
       return refuse(kExitUnusableDirectory, error);
     }
   }

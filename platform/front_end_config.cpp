@@ -1,7 +1,6 @@
 #include "platform/front_end_config.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/night_vision.h"
+#include "platform/placed_file.h"
 #include "platform/user_dirs.h"
 
 namespace vorna {
@@ -64,20 +64,10 @@ bool SaveNightVisionChoice(const std::string& path, bool night, std::string& err
     error = path + ": " + failure.message();
     return false;
   }
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) {
-      error = temporary + ": " + std::strerror(errno);
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  if (!PlaceFile(path, text, false)) {
     error = path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
     return false;
   }
   return true;
