@@ -16,6 +16,7 @@
 #include "app/plan_command.h"
 #include "app/scripted_run.h"
 #include "app/split_command.h"
+#include "app/window_loader.h"
 #include "app/working_directory.h"
 #include "platform/backend.h"
 #include "platform/front_end_config.h"
@@ -25,9 +26,6 @@
 #include "platform/terminal/terminal_backend.h"
 #include "platform/translation.h"
 #include "shell/program.h"
-#if VORNA_HAVE_SDL
-#include "platform/sdl/sdl_backend.h"
-#endif
 
 namespace {
 
@@ -42,7 +40,7 @@ int Refuse(int code, const std::string& message) {
 std::unique_ptr<vorna::Backend> OpenWindow(bool fallingBack) {
 #if VORNA_HAVE_SDL
   std::string whyNot;
-  std::unique_ptr<vorna::Backend> backend = vorna::CreateSdlBackend(whyNot);
+  std::unique_ptr<vorna::Backend> backend = vorna::LoadWindowBackend(whyNot);
   if (!backend) {
     std::fprintf(stderr, "vorna: %s%s)%s\n", vorna::TrUtf8("nie można otworzyć okna (").c_str(), whyNot.c_str(),
                  fallingBack ? vorna::TrUtf8("; program działa w terminalu").c_str() : "");

@@ -14,10 +14,15 @@ if(TARGET vorna_sdl AND TARGET vorna-windowtest)
     endif()
   endforeach()
 
-  foreach(mode no-display terminal-option)
-    add_test(NAME window/${mode} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/front_end_choice.sh $<TARGET_FILE:vorna> ${mode})
+  file(RELATIVE_PATH module_from_bindir ${CMAKE_INSTALL_FULL_BINDIR} ${VORNA_INSTALL_FULL_MODULEDIR})
+  foreach(mode no-display terminal-option no-module)
+    add_test(NAME window/${mode} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/front_end_choice.sh $<TARGET_FILE:vorna> ${mode}
+                                         ${module_from_bindir} ${VORNA_INSTALL_FULL_MODULEDIR}/vorna-window.so)
     set_tests_properties(window/${mode} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
   endforeach()
+
+  add_test(NAME window/module-symbols
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sdl/window_module_symbols.sh $<TARGET_FILE:vorna> $<TARGET_FILE:vorna-window>)
 
   vorna_unit_test(sdl SOURCES sdl/unit/sdl_input_test.cpp sdl/unit/picture_scaler_test.cpp sdl/unit/window_pointer_test.cpp
                   sdl/unit/frame_damage_test.cpp

@@ -9,7 +9,9 @@
 #      keeps the changed settings.cfg and lista.txt byte for byte;
 #   3. XDG_DATA_HOME and --data choose other working directories;
 #   4. a script that runs out (the driver's status 250, told under vorna's name);
-#   5. refusals: an unknown option (also in English), a missing data file (exit 2, named).
+#   5. refusals: an unknown option (also in English), a missing data file (exit 2, named);
+#   6. the window module, where the build has one, found where the tree put it: without a
+#      display --window gets as far as the module's own reason.
 #
 #   install_test.sh tree|package BUILD_DIR FIXTURE_TOOL VERSION
 #
@@ -187,6 +189,15 @@ for options in "" "--aperture 250 --obstruction 0 --seeing I"; do
 done
 (cd "$work/elsewhere" && HOME="$work/home" "$root/bin/vorna" plan --data ../planned --twilight dusk 2>"$work/plan-usage.err")
 [ $? = 2 ] && grep -q -- "--twilight" "$work/plan-usage.err" || problem "vorna plan did not refuse --twilight dusk with status 2"
+
+# The window module is loaded from the installed tree (not from the build tree or the
+# prefix the program was built for, which need not hold one): only the module itself
+# says that there is no display.
+if [ -n "$(find "$root" -name vorna-window.so)" ]; then
+  DISPLAY='' WAYLAND_DISPLAY='' run no-window "" 1 --window --data ../windowless
+  [ "$(cat "$work/no-window.err")" = "vorna: nie można otworzyć okna (brak ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)" ] ||
+    { cat "$work/no-window.err"; problem "the installed program did not load its window module"; }
+fi
 
 # Refusals, in the program's own language and, from the installed catalogue beside the
 # program, in English.

@@ -6,11 +6,20 @@
 #                    without taking the terminal
 #   terminal-option  --terminal beside a display (Xvfb): the program runs in the terminal,
 #                    opens no window and says nothing on standard error
+#   no-module        the window module cannot be loaded (absent, not a shared object,
+#                    without the entry point), a copy of the program in a tree of its
+#                    own: --window is refused with dlopen's reason (status 1), and beside
+#                    a display (Xvfb) the program says so and runs in the terminal
 #
-#   front_end_choice.sh VORNA MODE
+#   front_end_choice.sh VORNA MODE [MODULE_FROM_BINDIR INSTALLED_MODULE]
+# MODULE_FROM_BINDIR is the installed module's folder relative to the program's;
+# INSTALLED_MODULE where the program looks for the module last (its configured prefix):
+# with a module there, the case of an absent one is left out.
 set -u
 vorna=$1
 mode=$2
+module_from_bindir=${3:-}
+installed_module=${4:-}
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 need_tools() { for tool in tmux Xvfb xdotool; do command -v "$tool" >/dev/null || return 1; done; }
 need_tools || "$repo/scripts/deps.sh" test >/dev/null 2>&1
@@ -26,7 +35,49 @@ fail() {
   exit 1
 }
 
-if [ "$mode" = no-display ]; then
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start: $(head -3 "$work/xvfb.log")"; exit 77; }
+  display=":$(head -1 "$work/display")"
+}
+
+if [ "$mode" = no-module ]; then
+  # The program alone in a tree laid out as installed, its data beside it, the module
+  # where it would be.
+  tree=$work/tree
+  module=$(realpath -m "$tree/bin/$module_from_bindir/vorna-window.so")
+  mkdir -p "$tree/bin" "$(dirname "$module")" "$tree/share"
+  cp "$vorna" "$tree/bin/vorna"
+  ln -s "$repo/data" "$tree/share/vorna"
+  zlib=$(ldd "$vorna" | awk '$1 == "libz.so.1" { print $3 }')
+  start_xvfb
+  # kind|how the module is made|dlerror's words
+  while IFS='|' read -r kind make reason; do
+    rm -f "$module"
+    eval "$make"
+    if [ "$kind" = absent ] && [ -e "$installed_module" ]; then
+      echo "($installed_module is installed: an absent module is not tried)"
+      continue
+    fi
+    DISPLAY=$display "$tree/bin/vorna" --window --data "$work/run" </dev/null >"$work/window.out" 2>"$work/window.err"
+    code=$?
+    [ "$code" = 1 ] || fail "--window with the module $kind: exit status $code, expected 1"
+    [ "$(cat "$work/window.err")" = "vorna: nie można otworzyć okna ($module: $reason)" ] ||
+      fail "--window with the module $kind said: $(cat "$work/window.err")"
+    [ -s "$work/window.out" ] && fail "--window with the module $kind wrote to the terminal"
+  done <<EOF
+absent|:|cannot open shared object file: No such file or directory
+not-elf|head -c 4096 /dev/zero >"$module"|invalid ELF header
+no-entry|cp "$zlib" "$module"|undefined symbol: VornaCreateWindowBackend
+EOF
+  head -c 4096 /dev/zero >"$module"
+  command="env DISPLAY='$display' '$tree/bin/vorna' --data '$work/run'"
+  expected_stderr="vorna: nie można otworzyć okna ($module: invalid ELF header); program działa w terminalu"
+elif [ "$mode" = no-display ]; then
   env -u DISPLAY -u WAYLAND_DISPLAY "$vorna" --window --data "$work/run" </dev/null >"$work/window.out" 2>"$work/window.err"
   code=$?
   [ "$code" = 1 ] || fail "--window without a display: exit status $code, expected 1"
@@ -36,13 +87,7 @@ if [ "$mode" = no-display ]; then
   command="env -u DISPLAY -u WAYLAND_DISPLAY '$vorna' --data '$work/run'"
   expected_stderr="vorna: $reason; program działa w terminalu"
 else
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start: $(head -3 "$work/xvfb.log")"; exit 77; }
-  display=":$(head -1 "$work/display")"
+  start_xvfb
   command="env DISPLAY='$display' '$vorna' --terminal --data '$work/run'"
   expected_stderr=""
 fi
