@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 // from the environment, which another account's user could have set to a module of
 // their own.
 fs::path ModulePath() {
-  const fs::path installed = fs::path(VORNA_INSTALLED_MODULE_DIR) / kWindowModuleFile;
+  fs::path installed = fs::path(VORNA_INSTALLED_MODULE_DIR) / kWindowModuleFile;
   std::error_code failed;
   const fs::path program = fs::read_symlink("/proc/self/exe", failed);
   if (failed) return installed;
   const fs::path beside = program.parent_path() / kWindowModuleFile;
-  const fs::path relative = (program.parent_path() / VORNA_MODULE_FROM_BINDIR / kWindowModuleFile).lexically_normal();
+  fs::path relative = (program.parent_path() / VORNA_MODULE_FROM_BINDIR / kWindowModuleFile).lexically_normal();
   for (const fs::path& candidate : {beside, relative, installed}) {
     if (fs::exists(candidate, failed)) return candidate;
   }
