@@ -13,7 +13,9 @@
 #   6. the window module, where the build has one, found where the tree put it: without a
 #      display --window gets as far as the module's own reason.
 #
-#   install_test.sh tree|package BUILD_DIR FIXTURE_TOOL VERSION
+#   install_test.sh tree|package BUILD_DIR FIXTURE_TOOL VERSION WINDOW
+#
+# WINDOW is 1 when the build has the window front end (its module in the tree), else 0.
 #
 # With VORNA_UPDATE_SNAPSHOTS=1 the produced snapshots and tree listing replace the
 # expected ones.
@@ -22,6 +24,7 @@ mode=$1
 build=$2
 fixture_tool=$3
 version=$4
+window=$5
 here=$(cd "$(dirname "$0")" && pwd)
 update=${VORNA_UPDATE_SNAPSHOTS:-0}
 
@@ -77,7 +80,10 @@ fi
 # The files, against the list.
 (cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$work/tree.txt"
 if [ "$update" = 1 ] && [ "$mode" = tree ]; then cp "$work/tree.txt" "$here/tree.txt"; fi
-diff -u "$here/tree.txt" "$work/tree.txt" || problem "the installed files differ from tree.txt"
+# A build without the window installs no window module.
+if [ "$window" = 1 ]; then cp "$here/tree.txt" "$work/expected-tree.txt"
+else grep -v '/vorna-window\.so$' "$here/tree.txt" >"$work/expected-tree.txt"; fi
+diff -u "$work/expected-tree.txt" "$work/tree.txt" || problem "the installed files differ from tree.txt"
 [ -x "$root/bin/vorna" ] || problem "bin/vorna is not executable"
 # Each PNG icon in the folder of its size (the width and height of its header).
 for png in "$root"/share/icons/hicolor/*x*/apps/vorna.png; do
@@ -193,7 +199,7 @@ done
 # The window module is loaded from the installed tree (not from the build tree or the
 # prefix the program was built for, which need not hold one): only the module itself
 # says that there is no display.
-if [ -n "$(find "$root" -name vorna-window.so)" ]; then
+if [ "$window" = 1 ]; then
   DISPLAY='' WAYLAND_DISPLAY='' run no-window "" 1 --window --data ../windowless
   [ "$(cat "$work/no-window.err")" = "vorna: nie można otworzyć okna (brak ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)" ] ||
     { cat "$work/no-window.err"; problem "the installed program did not load its window module"; }
