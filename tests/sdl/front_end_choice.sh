@@ -7,9 +7,10 @@
 #   terminal-option  --terminal beside a display (Xvfb): the program runs in the terminal,
 #                    opens no window and says nothing on standard error
 #   no-module        the window module cannot be loaded (absent, not a shared object,
-#                    without the entry point), a copy of the program in a tree of its
-#                    own: --window is refused with dlopen's reason (status 1), and beside
-#                    a display (Xvfb) the program says so and runs in the terminal
+#                    needing an SDL2 that is not installed, without the entry point), a
+#                    copy of the program in a tree of its own: --window is refused with
+#                    dlopen's reason (status 1), and beside a display (Xvfb) the program
+#                    says so and runs in the terminal
 #
 #   front_end_choice.sh VORNA MODE [MODULE_FROM_BINDIR INSTALLED_MODULE]
 # MODULE_FROM_BINDIR is the installed module's folder relative to the program's;
@@ -54,6 +55,10 @@ if [ "$mode" = no-module ]; then
   cp "$vorna" "$tree/bin/vorna"
   ln -s "$repo/data" "$tree/share/vorna"
   zlib=$(ldd "$vorna" | awk '$1 == "libz.so.1" { print $3 }')
+  # The build's module, beside the program, made to need a library that is not there in
+  # place of SDL2 (a name of the same length).
+  sdl=$(readelf -d "$(dirname "$vorna")/vorna-window.so" | sed -n 's/.*NEEDED.*\[\(libSDL2[^]]*\)\]/\1/p')
+  [ -n "$sdl" ] || fail "the module does not need libSDL2"
   start_xvfb
   # kind|how the module is made|dlerror's words
   while IFS='|' read -r kind make reason; do
@@ -66,13 +71,14 @@ if [ "$mode" = no-module ]; then
     DISPLAY=$display "$tree/bin/vorna" --window --data "$work/run" </dev/null >"$work/window.out" 2>"$work/window.err"
     code=$?
     [ "$code" = 1 ] || fail "--window with the module $kind: exit status $code, expected 1"
-    [ "$(cat "$work/window.err")" = "vorna: nie można otworzyć okna ($module: $reason)" ] ||
+    [ "$(cat "$work/window.err")" = "vorna: nie można otworzyć okna ($reason)" ] ||
       fail "--window with the module $kind said: $(cat "$work/window.err")"
     [ -s "$work/window.out" ] && fail "--window with the module $kind wrote to the terminal"
   done <<EOF
-absent|:|cannot open shared object file: No such file or directory
-not-elf|head -c 4096 /dev/zero >"$module"|invalid ELF header
-no-entry|cp "$zlib" "$module"|undefined symbol: VornaCreateWindowBackend
+absent|:|$module: cannot open shared object file: No such file or directory
+not-elf|head -c 4096 /dev/zero >"$module"|$module: invalid ELF header
+without-sdl|perl -0777 -pe 's/\Q$sdl\E/${sdl/libSDL2/libSDLx}/' "$(dirname "$vorna")/vorna-window.so" >"$module"|${sdl/libSDL2/libSDLx}: cannot open shared object file: No such file or directory
+no-entry|cp "$zlib" "$module"|$module: undefined symbol: VornaCreateWindowBackend
 EOF
   head -c 4096 /dev/zero >"$module"
   command="env DISPLAY='$display' '$tree/bin/vorna' --data '$work/run'"
