@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/program_location.h"
 #include "platform/window_module.h"
 
 namespace vorna {
@@ -19,11 +20,11 @@ namespace fs = std::filesystem;
 // their own.
 fs::path ModulePath() {
   fs::path installed = fs::path(VORNA_INSTALLED_MODULE_DIR) / kWindowModuleFile;
+  const fs::path program = ProgramDirectory();
+  if (program.empty()) return installed;
   std::error_code failed;
-  const fs::path program = fs::read_symlink("/proc/self/exe", failed);
-  if (failed) return installed;
-  const fs::path beside = program.parent_path() / kWindowModuleFile;
-  fs::path relative = (program.parent_path() / VORNA_MODULE_FROM_BINDIR / kWindowModuleFile).lexically_normal();
+  const fs::path beside = program / kWindowModuleFile;
+  fs::path relative = (program / VORNA_MODULE_FROM_BINDIR / kWindowModuleFile).lexically_normal();
   for (const fs::path& candidate : {beside, relative, installed}) {
     if (fs::exists(candidate, failed)) return candidate;
   }

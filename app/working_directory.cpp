@@ -19,6 +19,7 @@
 
 #include "platform/front_end_config.h"
 #include "platform/placed_file.h"
+#include "platform/program_location.h"
 #include "platform/temporary_files.h"
 #include "platform/translation.h"
 #include "platform/user_dirs.h"
@@ -147,11 +148,11 @@ std::string PerUserDirectory(const char* xdgDataHome, const char* home, std::str
 }
 
 fs::path InstalledDataDirectory() {
-  std::error_code failed;
   fs::path prefix = VORNA_INSTALLED_DATA;
-  fs::path program = fs::read_symlink("/proc/self/exe", failed);
-  if (failed) return prefix;
-  fs::path beside = (program.parent_path() / VORNA_DATA_FROM_BINDIR).lexically_normal();
+  const fs::path program = ProgramDirectory();
+  if (program.empty()) return prefix;
+  std::error_code failed;
+  fs::path beside = (program / VORNA_DATA_FROM_BINDIR).lexically_normal();
   if (fs::is_directory(beside, failed) || !fs::is_directory(prefix, failed)) return beside;
   return prefix;
 }

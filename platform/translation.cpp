@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/cp852.h"
+#include "platform/program_location.h"
 
 namespace vorna {
 namespace {
@@ -38,10 +39,10 @@ Catalogues& State() {
 }
 
 std::string DefaultDirectory() {
-  std::error_code failed;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (!failed) {
-    std::filesystem::path beside = (program.parent_path() / VORNA_LOCALE_FROM_BINDIR).lexically_normal();
+  const std::filesystem::path program = ProgramDirectory();
+  if (!program.empty()) {
+    std::error_code failed;
+    std::filesystem::path beside = (program / VORNA_LOCALE_FROM_BINDIR).lexically_normal();
     if (std::filesystem::is_directory(beside, failed)) return beside.string();
   }
   return VORNA_INSTALLED_LOCALE;
