@@ -44,7 +44,7 @@ void SetView(View view, std::int16_t limit = 700) {
   Map().mapView.centreDec = Map().zoneRecordBuffer.dec;
   Map().mapView.scale = 10.0;
   Map().mapView.limitMag = limit;
-  Map().mapView.labelThreshold = 300;
+  Map().mapView.labelThreshold = std::getenv("NOLAB") ? 2000 : 300;
   Map().mapView.showLines = Map().mapView.showDeepSky = Map().mapView.showDeepSkyLabels = true;
   Map().mapView.showStarLabels = Map().mapView.showInfo = true;
   if (view == View::kWidest) {

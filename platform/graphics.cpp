@@ -326,7 +326,6 @@ void ClearDevice() {
   ++Display().revision;
 }
 
-void SetColor(int colour) { Graphics().drawing.colour = ColourNumber(colour); }
 int GetColor() { return Graphics().drawing.colour; }
 
 void SetFillStyle(int pattern, int colour) {
@@ -394,11 +393,6 @@ void FloodFill(int x, int y, int borderColour) {
       }
     }
   }
-  FinishDrawing();
-}
-
-void PutPixel(int x, int y, int colour) {
-  Plot(x, y, ColourNumber(colour));
   FinishDrawing();
 }
 
