@@ -8,7 +8,6 @@
 #include "map/map_state.h"
 #include "map/map_view.h"
 #include "map/saturated_round.h"
-#include "map/sine_cosine.h"
 #include "records/sky_units.h"
 
 namespace vorna {
@@ -18,14 +17,6 @@ namespace {
 // The projection works in reals throughout.
 constexpr double kFullCircle = sky::kFullCircle;
 constexpr double kPole = sky::kPole;
-
-// Whether `value` lies within `margin` of a half (where rounding turns), or beyond the
-// positions whose fraction a double still holds.
-bool NearPixelEdge(double value, double margin) {
-  if (!(std::abs(value) < 1e9)) return true;
-  const double fraction = std::abs(value - static_cast<double>(static_cast<std::int64_t>(value)));
-  return std::abs(fraction - 0.5) < margin;
-}
 
 std::int32_t SaturatedInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -92,20 +83,11 @@ void SkyProjection::PolarToScreen(std::int32_t ra, std::int32_t dec, std::int64_
   const double angle = sky::UnitsToRadians(centreRa_ - ra);
   const double r = PoleDistance(dec);
   const double poleRow = dec > 0 ? northPoleRow_ : southPoleRowFromBottom_;
+  // One call for both: glibc's sincos gives the very values of sin and cos.
   double sine = 0.0, cosine = 0.0;
-  SineCosine(angle, sine, cosine);
-  double across = cx_ + r * sine * scale_;
-  double down = poleRow + r * cosine * scale_;
-  // The quick sine and cosine lie within about an ulp of the C library's; a position
-  // that close to a pixel's edge, or too far out to tell, takes the C library's values,
-  // so that every pixel is the one they give.
-  // (Both differ by a few roundings of the terms at the most, far less than the margin.)
-  const double margin = 1e-12 * (std::abs(r * scale_) + std::abs(poleRow) + std::abs(cx_) + 1.0);
-  if (NearPixelEdge(across, margin) || NearPixelEdge(down, margin)) {
-    ::sincos(angle, &sine, &cosine);
-    across = cx_ + r * sine * scale_;
-    down = poleRow + r * cosine * scale_;
-  }
+  ::sincos(angle, &sine, &cosine);
+  const double across = cx_ + r * sine * scale_;
+  const double down = poleRow + r * cosine * scale_;
   x = RoundSaturated<std::int64_t>(across);
   if (dec > 0) {
     y = RoundSaturated<std::int64_t>(down);

@@ -1,5 +1,5 @@
-// The projection of a whole drawing against the projection written out with the C
-// library's sine and cosine, for every star of the delivered zone files.
+// The projection of a whole drawing against the projection written out plainly, for
+// every star of the delivered zone files.
 #include "map/projection.h"
 
 #include <gtest/gtest.h>
@@ -7,46 +7,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "map/map_state.h"
 #include "map/map_view.h"
-#include "map/sine_cosine.h"
 #include "map/star_zone_record.h"
 #include "ui/record_scan.h"
 
 namespace vorna {
 namespace {
-
-std::int64_t Ulps(double a, double b) {
-  std::int64_t ia = 0, ib = 0;
-  std::memcpy(&ia, &a, sizeof a);
-  std::memcpy(&ib, &b, sizeof b);
-  if ((ia < 0) != (ib < 0)) return a == b ? 0 : std::numeric_limits<std::int64_t>::max();
-  return std::llabs(ia - ib);
-}
-
-TEST(SineCosine, WithinAnUlpOfTheCLibraryOverEveryAngleTheMapMeets) {
-  // Centre minus star RA: up to a circle and a half either way, in map units.
-  for (std::int64_t units = -54'000'000; units <= 54'000'000; units += 997) {
-    const double angle = static_cast<double>(units) / 100'000 * (3.14159265358979323846 / 180.0);
-    double sine = 0.0, cosine = 0.0, wantSine = 0.0, wantCosine = 0.0;
-    SineCosine(angle, sine, cosine);
-    ::sincos(angle, &wantSine, &wantCosine);
-    ASSERT_LE(Ulps(sine, wantSine), 1) << angle;
-    ASSERT_LE(Ulps(cosine, wantCosine), 1) << angle;
-  }
-  double sine = 1.0, cosine = 0.0;
-  SineCosine(0.0, sine, cosine);
-  EXPECT_EQ(sine, 0.0);
-  EXPECT_EQ(cosine, 1.0);
-  SineCosine(1e300, sine, cosine);  // beyond the reduction: the C library's own
-  EXPECT_EQ(sine, std::sin(1e300));
-}
 
 std::int64_t Round(double v) { return static_cast<std::int64_t>(std::round(v)); }
 
@@ -138,39 +109,6 @@ TEST(SkyProjection, EveryDeliveredStarLandsOnThePixelOfThePlainFormula) {
       EXPECT_GT(passedOver, 0u) << v.ra << " " << v.dec;
     }
   }
-}
-
-// A view made so that a star's column turns on the last bit of its sine: the quick sine
-// and the C library's then give different pixels, and the drawing must give the C
-// library's.
-TEST(SkyProjection, AColumnOnAPixelsEdgeTakesTheCLibrarysSine) {
-  const std::int32_t dec = 6'000'000;  // 30 degrees from the north pole
-  const double r = 30.0, cx = 319.5;
-  for (std::int32_t ra = 1'000; ra < 2'000'000; ra += 7) {
-    const double angle = (0.0 - ra) / 100'000 * (3.14159265358979323846 / 180.0);
-    double quick = 0.0, quickCos = 0.0;
-    SineCosine(angle, quick, quickCos);
-    const double exact = std::sin(angle);
-    if (quick == exact) continue;
-    // The scale that puts the column on the edge between pixels 100 and 101.
-    double scale = (100.5 - cx) / (r * exact);
-    for (int step = 0; step < 200; ++step, scale = std::nextafter(scale, 0.0)) {
-      if (Round(cx + r * quick * scale) == Round(cx + r * exact * scale)) continue;
-      MapView& view = Map().mapView;
-      view.screenMaxX = 639;
-      view.screenMaxY = 479;
-      view.centreRa = 0;
-      view.centreDec = 7'000'000;
-      view.scale = scale;
-      std::int64_t x = 0, y = 0, wantX = 0, wantY = 0;
-      SkyProjection(view).ToScreen(ra, dec, x, y);
-      Reference(view, ra, dec, wantX, wantY);
-      EXPECT_EQ(x, wantX);
-      EXPECT_EQ(y, wantY);
-      return;
-    }
-  }
-  FAIL() << "no star found on a pixel's edge";
 }
 
 }  // namespace
