@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -321,7 +322,8 @@ int GetMaxX() { return static_cast<int>(kMaxX); }
 int GetMaxY() { return static_cast<int>(kMaxY); }
 
 void ClearDevice() {
-  Display().pixels.fill(0);
+  // memset itself: std::array's fill of bytes became a loop of single stores.
+  std::memset(Display().pixels.data(), 0, Display().pixels.size());
   Display().drawnText.clear();
   ++Display().revision;
 }
