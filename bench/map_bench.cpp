@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "map/map_layers.h"
 #include "map/map_state.h"
 #include "map/map_view.h"
+#include "map/projection.h"
 #include "map/sky_map.h"
 #include "platform/graphics.h"
 #include "ui/record_scan.h"
@@ -44,7 +47,7 @@ void SetView(View view, std::int16_t limit = 700) {
   Map().mapView.centreDec = Map().zoneRecordBuffer.dec;
   Map().mapView.scale = 10.0;
   Map().mapView.limitMag = limit;
-  Map().mapView.labelThreshold = 300;
+  Map().mapView.labelThreshold = std::getenv("NOLAB") ? 2000 : 300;
   Map().mapView.showLines = Map().mapView.showDeepSky = Map().mapView.showDeepSkyLabels = true;
   Map().mapView.showStarLabels = Map().mapView.showInfo = true;
   if (view == View::kWidest) {
@@ -84,10 +87,37 @@ void BM_ReadZonesInView(benchmark::State& state) {
   CloseGraph();
 }
 
+// Only the projection of the stars of the zones in view, read beforehand.
+void BM_ProjectStars(benchmark::State& state) {
+  SetView(static_cast<View>(state.range(0)));
+  std::vector<std::pair<std::int32_t, std::int32_t>> stars;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (!ZoneInView(zone)) continue;
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+    while (file.Next(Map().zoneRecordBuffer)) stars.emplace_back(Map().zoneRecordBuffer.ra, Map().zoneRecordBuffer.dec);
+    file.Close();
+  }
+  for (auto _ : state) {
+    const SkyProjection projection(Map().mapView);
+    std::int64_t sum = 0;
+    for (const auto& [ra, dec] : stars) {
+      std::int64_t x = 0, y = 0;
+      projection.ToScreen(ra, dec, x, y);
+      sum += x + y;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["stars"] = static_cast<double>(stars.size());
+  state.counters["per_star"] = benchmark::Counter(static_cast<double>(stars.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  CloseGraph();
+}
+
 BENCHMARK(BM_RedrawMap)
     ->ArgNames({"view", "limit"})
     ->ArgsProduct({{0, 1, 2}, {700, 900}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectStars)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadZonesInView)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,7 +21,7 @@ void DrawDeepSkyObject(std::uint8_t kind, std::int16_t size, int x, int y);
 int DeepSkyRadius(std::int16_t size);
 // Stars of the zones in view down to the limiting magnitude.
 void DrawStarZones();
-void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star);
+void DrawStar(std::int16_t x, std::int16_t y, const StarZoneRecord& star);
 // True when zone n (1..50) can show on the screen; the star drawing and the pick agree on it.
 bool ZoneInView(int zone);
 // The top strip with the limiting magnitude and the centre's position.

@@ -7,6 +7,7 @@
 
 #include "map/map_state.h"
 #include "map/map_view.h"
+#include "map/saturated_round.h"
 #include "records/sky_units.h"
 
 namespace vorna {
@@ -16,22 +17,6 @@ namespace {
 // The projection works in reals throughout.
 constexpr double kFullCircle = sky::kFullCircle;
 constexpr double kPole = sky::kPole;
-
-// Round half away from zero into a whole number of type T, held at T's limits: a
-// position far beyond them keeps its side instead of wrapping around. A NaN, which only
-// a scale multiplied past the largest real can produce, goes to the far end too, so it
-// never lands on the screen.
-template <typename T>
-T RoundSaturated(double value) {
-  constexpr double kLow = static_cast<double>(std::numeric_limits<T>::min());
-  // The largest double below T's maximum plus one: a power of two, exactly representable.
-  constexpr double kHighExclusive = -kLow;
-  double rounded = std::round(value);
-  if (!(rounded == rounded)) return std::numeric_limits<T>::max();
-  if (rounded <= kLow) return std::numeric_limits<T>::min();
-  if (rounded >= kHighExclusive) return std::numeric_limits<T>::max();
-  return static_cast<T>(rounded);
-}
 
 std::int32_t SaturatedInt32(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -48,10 +33,6 @@ double SouthPoleRowFromBottom() {
   return CentreY() - sky::UnitsToDegrees(Map().mapView.centreDec + kPole) * Map().mapView.scale;
 }
 
-std::int64_t RectangularX(double ra) {
-  return RoundSaturated<std::int64_t>(CentreX() - sky::UnitsToDegrees(ra - Map().mapView.centreRa) * Map().mapView.scale);
-}
-
 // Turns (x - cx) over a denominator into the angle from the central meridian. On the
 // pole's own row the denominator is 0: the angle is then the limit of the arctangent,
 // a quarter turn towards the pixel's side, which places the pixel on that row at its
@@ -65,42 +46,75 @@ double MeridianAngle(double dx, double dy) {
 
 bool InEquatorialBand(std::int32_t dec) { return dec > -sky::Degrees(40) && dec < sky::Degrees(40); }
 
-void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) {
-  const MapView& view = Map().mapView;
-  const double cx = CentreX();
-  const double cy = CentreY();
-  const double scale = view.scale;
-  const double centreRa = view.centreRa;
-
-  if (InEquatorialBand(view.centreDec)) {
-    x = RectangularX(ra);
-    y = RoundSaturated<std::int64_t>(cy - sky::UnitsToDegrees(static_cast<double>(dec) - view.centreDec) * scale);
-    // Near RA 0 the view shows both ends of the circle: bring a point from the far end
-    // over to the side of the view where it belongs.
+SkyProjection::SkyProjection(const MapView& view)
+    : rectangular_(InEquatorialBand(view.centreDec)),
+      cx_(view.screenMaxX / 2.0),
+      cy_(view.screenMaxY / 2.0),
+      scale_(view.scale),
+      centreRa_(view.centreRa),
+      centreDec_(view.centreDec),
+      pastZero_(false),
+      pastFullCircle_(false),
+      farEndRa_(0.0),
+      northPoleRow_(0.0),
+      southPoleRowFromBottom_(0.0),
+      northReach_(std::numeric_limits<double>::infinity()),
+      southReach_(std::numeric_limits<double>::infinity()),
+      maxY_(view.screenMaxY) {
+  if (rectangular_) {
+    // Near RA 0 the view shows both ends of the circle: a point from the far end is
+    // brought over to the side of the view where it belongs.
     const std::int32_t widthUnits = static_cast<std::int32_t>(view.screenMaxX) * sky::kUnitsPerDegree;
-    const double halfWidth = widthUnits / 2.0 / scale;
-    if (centreRa - halfWidth < 0.0) {
-      if (ra > centreRa + halfWidth) x = RectangularX(static_cast<double>(ra) - kFullCircle);
-    } else if (centreRa + halfWidth > kFullCircle) {
-      if (ra < centreRa - halfWidth) x = RectangularX(static_cast<double>(ra) + kFullCircle);
+    const double halfWidth = widthUnits / 2.0 / scale_;
+    if (centreRa_ - halfWidth < 0.0) {
+      pastZero_ = true;
+      farEndRa_ = centreRa_ + halfWidth;
+    } else if (centreRa_ + halfWidth > kFullCircle) {
+      pastFullCircle_ = true;
+      farEndRa_ = centreRa_ - halfWidth;
     }
-    return;
-  }
-
-  const double angle = sky::UnitsToRadians(centreRa - ra);
-  if (dec > 0) {
-    const double r = sky::UnitsToDegrees(kPole - dec);
-    x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
-    y = RoundSaturated<std::int64_t>(NorthPoleRow() + r * std::cos(angle) * scale);
   } else {
-    const double r = sky::UnitsToDegrees(dec + kPole);
-    x = RoundSaturated<std::int64_t>(cx + r * std::sin(angle) * scale);
-    // Rounded before the subtraction from H: the centre itself lands on row 239.
-    const std::int64_t fromBottom = RoundSaturated<std::int64_t>(SouthPoleRowFromBottom() + r * std::cos(angle) * scale);
-    y = fromBottom <= std::numeric_limits<std::int64_t>::min() + view.screenMaxY
-            ? std::numeric_limits<std::int64_t>::max()
-            : view.screenMaxY - fromBottom;
+    northPoleRow_ = cy_ - sky::UnitsToDegrees(kPole - view.centreDec) * scale_;
+    southPoleRowFromBottom_ = cy_ - sky::UnitsToDegrees(view.centreDec + kPole) * scale_;
   }
+}
+
+void SkyProjection::PolarToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) const {
+  const double angle = sky::UnitsToRadians(centreRa_ - ra);
+  const double r = PoleDistance(dec);
+  const double poleRow = dec > 0 ? northPoleRow_ : southPoleRowFromBottom_;
+  // One call for both: glibc's sincos gives the very values of sin and cos.
+  double sine = 0.0, cosine = 0.0;
+  ::sincos(angle, &sine, &cosine);
+  const double across = cx_ + r * sine * scale_;
+  const double down = poleRow + r * cosine * scale_;
+  x = RoundSaturated<std::int64_t>(across);
+  if (dec > 0) {
+    y = RoundSaturated<std::int64_t>(down);
+  } else {
+    // Rounded before the subtraction from H: the centre itself lands on row 239.
+    const std::int64_t fromBottom = RoundSaturated<std::int64_t>(down);
+    y = fromBottom <= std::numeric_limits<std::int64_t>::min() + maxY_ ? std::numeric_limits<std::int64_t>::max()
+                                                                      : maxY_ - fromBottom;
+  }
+}
+
+void SkyProjection::KeepTo(double left, double top, double right, double bottom) {
+  if (rectangular_) return;
+  // Each hemisphere's pole on the screen: a star lies on a circle round its own pole.
+  // Two pixels beyond the rectangle's farthest corner is more than the rounding of
+  // either coordinate can bring back.
+  auto reach = [&](double poleY) {
+    const double farX = std::max(std::abs(left - cx_), std::abs(right - cx_));
+    const double farY = std::max(std::abs(top - poleY), std::abs(bottom - poleY));
+    return std::hypot(farX, farY) + 2.0;
+  };
+  northReach_ = reach(northPoleRow_);
+  southReach_ = reach(static_cast<double>(maxY_) - southPoleRowFromBottom_);
+}
+
+void SkyToScreen(std::int32_t ra, std::int32_t dec, std::int64_t& x, std::int64_t& y) {
+  SkyProjection(Map().mapView).ToScreen(ra, dec, x, y);
 }
 
 void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t& dec) {

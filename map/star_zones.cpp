@@ -2,6 +2,7 @@
 // than the limit; and the map's two small exclusive-or images, the target marker and
 // the mouse pointer.
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -113,37 +114,20 @@ bool ZoneInView(int zone) {
   return false;
 }
 
-void DrawStarZones() {
-  MapState& map = Map();
-  for (int zone = 1; zone <= kZoneCount; ++zone) {
-    if (!ZoneInView(zone)) continue;
-    // Only the records bright enough to draw are decoded into zoneRecordBuffer; the
-    // zone's last record is decoded in any case, so the buffer ends on the last one read.
-    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
-    const std::uint8_t* skipped = nullptr;
-    while (const std::uint8_t* bytes = file.NextBytes()) {
-      skipped = bytes;
-      if (StoredField<&StarZoneRecord::magnitude>(bytes) >= map.mapView.limitMag) continue;
-      skipped = nullptr;
-      DecodeInto(bytes, map.zoneRecordBuffer);
-      std::int64_t x = 0, y = 0;
-      SkyToScreen(map.zoneRecordBuffer.ra, map.zoneRecordBuffer.dec, x, y);
-      // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
-      // onto the screen): only the drawing colour its label would leave.
-      if (FarOffScreen(x, y)) {
-        if (LabelDue(map.mapView.limitMag - map.zoneRecordBuffer.magnitude)) SetColor(kGreen);
-        continue;
-      }
-      DrawStar(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), map.zoneRecordBuffer);
-    }
-    if (skipped != nullptr) DecodeInto(skipped, map.zoneRecordBuffer);
-    file.Close();
-  }
+namespace {
+
+// Out of line: only the brightest stars of a view have labels.
+[[gnu::noinline]] void DrawStarLabel(std::int16_t x, std::int16_t y, const StarZoneRecord& star, int d) {
+  SetColor(kGreen);
+  OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
+  if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star) {
-  if (0 <= x && x <= Map().mapView.screenMaxX && 0 <= y && y <= Map().mapView.screenMaxY) SetColor(kCyan);
-  const int d = Map().mapView.limitMag - star.magnitude;
+// The disc, its double's dashes and its label; inlined into the zones' scan.
+[[gnu::always_inline]] inline void DrawStarAt(const MapView& view, std::int16_t x, std::int16_t y,
+                                              const StarZoneRecord& star) {
+  if (0 <= x && x <= view.screenMaxX && 0 <= y && y <= view.screenMaxY) SetColor(kCyan);
+  const int d = view.limitMag - star.magnitude;
   const DiscClass& disc = DiscClassFor(d);
   const int top = y - disc.rows / 2;
   for (int row = 0; row < disc.rows; ++row) {
@@ -153,12 +137,41 @@ void DrawStar(std::int16_t x, std::int16_t y, StarZoneRecord star) {
   if (star.doubleFlag != 0) {
     for (int offset : {-disc.dashFar, -disc.dashNear, disc.dashNear, disc.dashFar}) PutPixel(x + offset, y, kCyan);
   }
-  if (LabelDue(d)) {
-    SetColor(kGreen);
-    OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
-    if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
+  if (view.showStarLabels && d > static_cast<int>(view.labelThreshold)) DrawStarLabel(x, y, star, d);
+}
+
+}  // namespace
+
+void DrawStarZones() {
+  MapState& map = Map();
+  SkyProjection projection(map.mapView);
+  // FarOffScreen's bounds: the projection passes over whole rings of the polar map beyond them.
+  projection.KeepTo(-48.0, -16.0, map.mapView.screenMaxX + 16.0, map.mapView.screenMaxY + 16.0);
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (!ZoneInView(zone)) continue;
+    RecordScan<StarZoneRecord> file(ZoneFileName(zone));
+    const std::uint8_t* skipped = nullptr;
+    while (const std::uint8_t* bytes = file.NextBytes()) {
+      skipped = bytes;
+      const std::int16_t magnitude = StoredField<&StarZoneRecord::magnitude>(bytes);
+      if (magnitude >= map.mapView.limitMag) continue;
+      const std::int32_t ra = StoredField<&StarZoneRecord::ra>(bytes);
+      const std::int32_t dec = StoredField<&StarZoneRecord::dec>(bytes);
+      std::int64_t x = 0, y = 0;
+      if (projection.Misses(dec) || (projection.ToScreen(ra, dec, x, y), FarOffScreen(x, y))) {
+        if (LabelDue(map.mapView.limitMag - magnitude)) SetColor(kGreen);
+        continue;
+      }
+      skipped = nullptr;
+      DecodeInto(bytes, map.zoneRecordBuffer);
+      DrawStarAt(map.mapView, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), map.zoneRecordBuffer);
+    }
+    if (skipped != nullptr) DecodeInto(skipped, map.zoneRecordBuffer);
+    file.Close();
   }
 }
+
+void DrawStar(std::int16_t x, std::int16_t y, const StarZoneRecord& star) { DrawStarAt(Map().mapView, x, y, star); }
 
 void BuildMarkerSprite() {
   ClearDevice();

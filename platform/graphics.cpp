@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -321,12 +322,12 @@ int GetMaxX() { return static_cast<int>(kMaxX); }
 int GetMaxY() { return static_cast<int>(kMaxY); }
 
 void ClearDevice() {
-  Display().pixels.fill(0);
+  // memset itself: std::array's fill of bytes became a loop of single stores.
+  std::memset(Display().pixels.data(), 0, Display().pixels.size());
   Display().drawnText.clear();
   ++Display().revision;
 }
 
-void SetColor(int colour) { Graphics().drawing.colour = ColourNumber(colour); }
 int GetColor() { return Graphics().drawing.colour; }
 
 void SetFillStyle(int pattern, int colour) {
@@ -394,11 +395,6 @@ void FloodFill(int x, int y, int borderColour) {
       }
     }
   }
-  FinishDrawing();
-}
-
-void PutPixel(int x, int y, int colour) {
-  Plot(x, y, ColourNumber(colour));
   FinishDrawing();
 }
 

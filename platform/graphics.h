@@ -7,17 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace vorna {
+#include "platform/graphics_modes.h"
+#include "platform/program_state.h"
 
-inline constexpr int kDriverVga = 9;
-inline constexpr int kModeVgaHi = 2;
-inline constexpr int kEmptyFill = 0;
-inline constexpr int kSolidFill = 1;
-inline constexpr int kCopyPut = 0;
-inline constexpr int kXorPut = 1;
-inline constexpr int kOrPut = 2;
-inline constexpr int kAndPut = 3;
-inline constexpr int kNotPut = 4;  // the stored block inverted, copied
+namespace vorna {
 
 // Switches to graphics mode, cleared to black; drawing colour 15, solid fill in 15. The
 // driver and mode are not checked and nothing is loaded.
@@ -28,7 +21,7 @@ int GetMaxX();  // 639
 int GetMaxY();  // 479
 void ClearDevice();
 // Colour numbers are taken modulo 16 (their low four bits), here and everywhere below.
-void SetColor(int colour);
+inline void SetColor(int colour) { programState.graphics.drawing.colour = static_cast<std::uint8_t>(colour & 0x0F); }
 int GetColor();
 // Pattern 0 (empty) fills with black whatever the colour; 1, and any other, is solid.
 void SetFillStyle(int pattern, int colour);
@@ -38,7 +31,13 @@ void Bar(int x1, int y1, int x2, int y2);
 // another colour reachable from (x, y) without crossing that colour takes the fill
 // style. A seed off the screen or on the border colour fills nothing.
 void FloodFill(int x, int y, int borderColour);
-void PutPixel(int x, int y, int colour);
+// Inline, for the sky map puts tens of thousands of single pixels in one redraw.
+inline void PutPixel(int x, int y, int colour) {
+  if (x < 0 || x >= kGraphicsWidth || y < 0 || y >= kGraphicsHeight) return;
+  DisplayState& display = programState.display;
+  display.Pixel(x, y) = static_cast<std::uint8_t>(colour & 0x0F);
+  ++display.revision;
+}
 int GetPixel(int x, int y);  // 0 off the screen
 // Bresenham, both ends included; Line(a, b) and Line(b, a) light the same pixels.
 void Line(int x1, int y1, int x2, int y2);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/graphics.h"
+#include "platform/graphics_modes.h"
 
 namespace vorna {
 

@@ -1,6 +1,7 @@
 // Little-endian fields of the fixed-layout records in the data files.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +15,12 @@ template <typename T>
 T GetLittleEndian(const std::uint8_t* bytes) {
   static_assert(std::is_integral_v<T>);
   std::make_unsigned_t<T> value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
+  if constexpr (std::endian::native == std::endian::little) {
+    // One load: the scans of the star zones read tens of thousands of these.
+    std::memcpy(&value, bytes, sizeof(T));
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
+  }
   return static_cast<T>(value);
 }
 

@@ -177,8 +177,9 @@ consteval std::size_t FieldOffset(T Record::*member) {
 // Every field of `record` from the stored bytes. Decoding straight into a record that is
 // used again (a scan's buffer) spares building a whole one and copying it over, whose
 // field-by-field writes the copy would have to wait for.
+// Flattened: the layout's walk then becomes plain loads and stores.
 template <typename Record>
-void DecodeInto(const std::uint8_t* bytes, Record& record) {
+[[gnu::flatten]] void DecodeInto(const std::uint8_t* bytes, Record& record) {
   layout::Decoder<Record> decoder(bytes, record);
   Record::Layout(decoder);
 }
