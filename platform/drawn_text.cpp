@@ -1,7 +1,5 @@
 #include "platform/drawn_text.h"
 
-#include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -13,12 +11,7 @@ namespace {
 
 constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-// The pixels that each row of a glyph sets.
-constexpr std::array<std::uint8_t, 256> kGlyphRowPixels = [] {
-  std::array<std::uint8_t, 256> pixels{};
-  for (std::size_t row = 0; row < pixels.size(); ++row) pixels[row] = static_cast<std::uint8_t>(std::popcount(row));
-  return pixels;
-}();
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
 bool CellMeets(const DrawnCharacter& drawn, int left, int top, int right, int bottom) {
   return drawn.x <= right && drawn.x + kDrawnGlyphSize - 1 >= left && drawn.y <= bottom &&
@@ -122,29 +115,31 @@ bool GlyphCovers(std::uint8_t character, int dx, int dy) {
 }
 
 bool StillShows(const DisplayState& display, const DrawnCharacter& drawn) {
-  int pixels = 0, kept = 0;
   if (drawn.x >= 0 && drawn.x <= kGraphicsWidth - kDrawnGlyphSize && drawn.y >= 0 &&
       drawn.y <= kGraphicsHeight - kDrawnGlyphSize) {
     // The whole cell on the screen (nearly every label): a row of its pixels at once, the
-    // bytes of its colour found as zero bytes of the row xor the colour.
-    const std::uint64_t colour = 0x0101010101010101ULL * drawn.colour;
-    for (int dy = 0; dy < kDrawnGlyphSize; ++dy) {
-      const std::uint8_t glyph = kGraphicsFont8x8[drawn.character][static_cast<std::size_t>(dy)];
-      if (glyph == 0) continue;
-      std::uint64_t row = 0;
-      std::memcpy(&row, &display.pixels[static_cast<std::size_t>((drawn.y + dy) * kGraphicsWidth + drawn.x)], sizeof row);
-      row ^= colour;
-      const std::uint64_t same = ~(((row & kLowSevenBits) + kLowSevenBits) | row | kLowSevenBits);
-      pixels += kGlyphRowPixels[glyph];
-      // A one in bit 0 of each byte kept; their sum gathers in the low byte.
-      std::uint64_t sum = (same & kGlyphRowMasks[glyph] & kHighBits) >> 7;
-      sum += sum >> 32;
-      sum += sum >> 16;
-      sum += sum >> 8;
-      kept += static_cast<int>(sum & 0xFF);
+    // bytes of its colour found as zero bytes of the row xor the colour. Each byte of
+    // `keptBytes` and `pixelBytes` counts, over the rows, the pixels of its column.
+    const Glyph8x8& glyph = kGraphicsFont8x8[drawn.character];
+    std::uint64_t glyphRows = 0;
+    std::memcpy(&glyphRows, glyph.data(), sizeof glyphRows);
+    if (glyphRows == 0) return true;  // a blank has no pixels to lose
+    const std::uint64_t colour = kOnes * drawn.colour;
+    const std::uint8_t* row = &display.pixels[static_cast<std::size_t>(drawn.y * kGraphicsWidth + drawn.x)];
+    std::uint64_t keptBytes = 0, pixelBytes = 0;
+    for (int dy = 0; dy < kDrawnGlyphSize; ++dy, row += kGraphicsWidth) {
+      const std::uint64_t covered = kGlyphRowMasks[glyph[static_cast<std::size_t>(dy)]] & kHighBits;
+      std::uint64_t pixelsHere = 0;
+      std::memcpy(&pixelsHere, row, sizeof pixelsHere);
+      pixelsHere ^= colour;
+      const std::uint64_t same = ~(((pixelsHere & kLowSevenBits) + kLowSevenBits) | pixelsHere | kLowSevenBits);
+      keptBytes += (same & covered) >> 7;
+      pixelBytes += covered >> 7;
     }
-    return 2 * kept >= pixels;
+    // The sum of the bytes (at most 64) gathers in the top byte.
+    return 2 * ((keptBytes * kOnes) >> 56) >= (pixelBytes * kOnes) >> 56;
   }
+  int pixels = 0, kept = 0;
   for (int dy = 0; dy < kDrawnGlyphSize; ++dy) {
     const int y = drawn.y + dy;
     if (y < 0 || y >= kGraphicsHeight) continue;
