@@ -27,7 +27,7 @@ constexpr std::size_t kMostPerCall = (kPlacesAcross + kDrawnGlyphSize - 1) / kDr
 // limit it bounds the slots so that a slot's number fits in slotAt's 16 bits.
 constexpr std::size_t kMostSlots = 2 * kMostDrawnCharacters;
 static_assert(kMostSlots + kMostPerCall <= std::numeric_limits<std::uint16_t>::max());
-// What a trim keeps at the most, so that the next comes a quarter of the limit later.
+// What a trim keeps at the most, so that the next comes only after as many again.
 constexpr std::size_t kKeptByTrim = kMostDrawnCharacters / 2;
 
 std::size_t PlaceOf(std::int64_t x, std::int64_t y) {
@@ -107,7 +107,7 @@ void ForgetDrawnText(DisplayState& display, int left, int top, int right, int bo
     const DrawnCharacter& drawn = record.slots[slot];
     if (drawn.x != DrawnTextRecord::kGap && CellMeets(drawn, left, top, right, bottom)) TakeAway(record, slot);
   }
-  if (record.slots.size() > kMostSlots) Pack(record);
+  if (record.count == 0) record.slots.clear();  // a cleared map starts again from the first slot
 }
 
 bool GlyphCovers(std::uint8_t character, int dx, int dy) {
