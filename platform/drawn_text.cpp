@@ -13,6 +13,14 @@ constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
+// The sum of a word's bytes, when it is below 256: it gathers in the low byte.
+std::uint64_t SumOfBytes(std::uint64_t bytes) {
+  bytes += bytes >> 32;
+  bytes += bytes >> 16;
+  bytes += bytes >> 8;
+  return bytes & 0xFF;
+}
+
 bool CellMeets(const DrawnCharacter& drawn, int left, int top, int right, int bottom) {
   return drawn.x <= right && drawn.x + kDrawnGlyphSize - 1 >= left && drawn.y <= bottom &&
          drawn.y + kDrawnGlyphSize - 1 >= top;
@@ -63,13 +71,13 @@ void KeepWithinLimit(DisplayState& display) {
   const bool trim = record.count > kMostDrawnCharacters;
   if (trim) {
     std::size_t kept = 0;
-    for (std::size_t slot = record.slots.size(); slot-- > 0;) {
-      const DrawnCharacter& drawn = record.slots[slot];
+    for (std::size_t after = record.slots.size(); after > 0; --after) {
+      const DrawnCharacter& drawn = record.slots[after - 1];
       if (drawn.x == DrawnTextRecord::kGap) continue;
       if (kept < kKeptByTrim && StillShows(display, drawn)) {
         ++kept;
       } else {
-        TakeAway(record, slot);
+        TakeAway(record, after - 1);
       }
     }
   }
@@ -136,8 +144,7 @@ bool StillShows(const DisplayState& display, const DrawnCharacter& drawn) {
       keptBytes += (same & covered) >> 7;
       pixelBytes += covered >> 7;
     }
-    // The sum of the bytes (at most 64) gathers in the top byte.
-    return 2 * ((keptBytes * kOnes) >> 56) >= (pixelBytes * kOnes) >> 56;
+    return 2 * SumOfBytes(keptBytes) >= SumOfBytes(pixelBytes);
   }
   int pixels = 0, kept = 0;
   for (int dy = 0; dy < kDrawnGlyphSize; ++dy) {
