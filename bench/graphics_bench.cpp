@@ -65,5 +65,28 @@ void BM_FloodFillScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillScreen)->Unit(benchmark::kMicrosecond);
 
+// A map's labels of the whole sky: 6,000 stars' four-letter fields, most of them blank,
+// a third with a number over them, a fifth at the place of an earlier star, a few
+// across the edges; the screen cleared by a full-screen bar first.
+void BM_MapLabels(benchmark::State& state) {
+  InitGraph(kDriverVga, kModeVgaHi, "");
+  for (auto _ : state) {
+    Spread spread;
+    SetFillStyle(kSolidFill, 0);
+    Bar(0, 0, 639, 479);
+    int x = 0, y = 0;
+    for (int i = 0; i < 6000; ++i) {
+      if (spread.Next(0, 4) != 0) {
+        x = spread.Next(-20, 650);
+        y = spread.Next(-10, 490);
+      }
+      SetColor(2);
+      OutTextXY(x, y, spread.Next(0, 3) == 0 ? "alf " : "    ");
+      if (spread.Next(0, 2) == 0) OutTextXY(x, y, "61");
+    }
+  }
+}
+BENCHMARK(BM_MapLabels)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace vorna

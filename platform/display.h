@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace vorna {
@@ -43,6 +45,71 @@ struct DrawnCharacter {
   std::uint32_t run = 0;  // the OutTextXY call that drew it: its characters stand in a row
 };
 
+// The graphics font's characters drawn since the screen was last cleared, oldest first,
+// as a range of the characters that are there (platform/drawn_text.h says which go). It
+// keeps them in `slots`, where a character written over or taken away stays as a gap
+// (x == kGap) until platform/drawn_text.cpp packs the slots, so that neither costs a move
+// of the characters after it.
+struct DrawnTextRecord {
+  static constexpr std::int16_t kGap = std::numeric_limits<std::int16_t>::min();
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = DrawnCharacter;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const DrawnCharacter*;
+    using reference = const DrawnCharacter&;
+
+    const_iterator() = default;
+    const_iterator(const DrawnCharacter* at, const DrawnCharacter* end) : at_(at), end_(end) { SkipGaps(); }
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return at_; }
+    const_iterator& operator++() {
+      ++at_;
+      SkipGaps();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+   private:
+    void SkipGaps() {
+      while (at_ != end_ && at_->x == kGap) ++at_;
+    }
+    const DrawnCharacter* at_ = nullptr;
+    const DrawnCharacter* end_ = nullptr;
+  };
+
+  std::vector<DrawnCharacter> slots;
+  std::size_t count = 0;  // the slots that are no gap
+  // For each place (x, y) a glyph's corner can take, the slot of the character there; an
+  // entry counts only while that slot holds a character at that very place, so that
+  // emptying the slots needs no change here.
+  std::vector<std::uint16_t> slotAt;
+  // The OutTextXY calls so far: the run of the newest characters.
+  std::uint32_t runs = 0;
+
+  const_iterator begin() const { return {slots.data(), slots.data() + slots.size()}; }
+  const_iterator end() const { return {slots.data() + slots.size(), slots.data() + slots.size()}; }
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  // The newest character; the record must not be empty.
+  const DrawnCharacter& back() const {
+    std::size_t slot = slots.size() - 1;
+    while (slots[slot].x == kGap) --slot;
+    return slots[slot];
+  }
+  void clear() {
+    slots.clear();
+    count = 0;
+  }
+};
+
 struct DisplayState {
   DisplayMode mode = DisplayMode::kText;
   // Row-major, cell (column c, row r), both from 1, at index (r - 1) * 80 + (c - 1).
@@ -54,14 +121,9 @@ struct DisplayState {
   // The mouse driver's pointer counter: the pointer shows while it is 0. Show raises it
   // towards 0 (never above), hide lowers it. It starts hidden at -1.
   int pointerLevel = -1;
-  // The graphics font's characters drawn since the screen was last cleared, oldest first;
-  // a Bar or ClearDevice over one takes it away (platform/drawn_text.h).
-  std::vector<DrawnCharacter> drawnText;
-  // The places (x, y) of drawnText's characters, a bit for each place a glyph's corner
-  // can take, and how many are set, so that one written over another is found without a
-  // search of the whole record (platform/drawn_text.cpp keeps them).
-  std::vector<std::uint64_t> drawnTextPlaces;
-  std::size_t drawnTextPlaceCount = 0;
+  // The graphics font's characters drawn since the screen was last cleared; a Bar or
+  // ClearDevice over one takes it away (platform/drawn_text.h).
+  DrawnTextRecord drawnText;
   // Raised on every change of anything above, so a backend can tell when to repaint.
   std::uint64_t revision = 0;
 

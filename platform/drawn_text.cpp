@@ -1,9 +1,7 @@
 #include "platform/drawn_text.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -12,101 +10,112 @@ namespace vorna {
 namespace {
 
 constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
-// For each row of a glyph (its bits 0x80 >> dx), the bytes of eight pixels (byte dx
-// first in memory) that it sets, as 0x80 in each such byte.
-constexpr std::array<std::uint64_t, 256> kGlyphRowBytes = [] {
-  static_assert(std::endian::native == std::endian::little);
-  std::array<std::uint64_t, 256> bytes{};
-  for (std::size_t row = 0; row < bytes.size(); ++row) {
-    for (int dx = 0; dx < kDrawnGlyphSize; ++dx) {
-      if ((row & (0x80U >> dx)) != 0) bytes[row] |= std::uint64_t{0x80} << (8 * dx);
-    }
-  }
-  return bytes;
-}();
-// The pixels that each row of a glyph sets.
-constexpr std::array<std::uint8_t, 256> kGlyphRowPixels = [] {
-  std::array<std::uint8_t, 256> pixels{};
-  for (std::size_t row = 0; row < pixels.size(); ++row) pixels[row] = static_cast<std::uint8_t>(std::popcount(row));
-  return pixels;
-}();
+// The sum of a word's bytes, when it is below 256: it gathers in the low byte.
+std::uint64_t SumOfBytes(std::uint64_t bytes) {
+  bytes += bytes >> 32;
+  bytes += bytes >> 16;
+  bytes += bytes >> 8;
+  return bytes & 0xFF;
+}
 
 bool CellMeets(const DrawnCharacter& drawn, int left, int top, int right, int bottom) {
   return drawn.x <= right && drawn.x + kDrawnGlyphSize - 1 >= left && drawn.y <= bottom &&
          drawn.y + kDrawnGlyphSize - 1 >= top;
 }
 
-// A glyph's corner lies at -7..639 across and -7..479 down; one bit for each place.
+// A glyph's corner lies at -7..639 across and -7..479 down.
 constexpr std::size_t kPlacesAcross = kGraphicsWidth + kDrawnGlyphSize - 1;
-constexpr std::size_t kPlaceWords = (kPlacesAcross * (kGraphicsHeight + kDrawnGlyphSize - 1) + 63) / 64;
+constexpr std::size_t kPlaces = kPlacesAcross * (kGraphicsHeight + kDrawnGlyphSize - 1);
+// One call keeps at the most a character for each place across.
+constexpr std::size_t kMostPerCall = (kPlacesAcross + kDrawnGlyphSize - 1) / kDrawnGlyphSize;
+// The slots are packed when the characters and gaps outgrow this; with the record's
+// limit it bounds the slots so that a slot's number fits in slotAt's 16 bits.
+constexpr std::size_t kMostSlots = 2 * kMostDrawnCharacters;
+static_assert(kMostSlots + kMostPerCall <= std::numeric_limits<std::uint16_t>::max());
+// What a trim keeps at the most, so that the next comes only after as many again.
+constexpr std::size_t kKeptByTrim = kMostDrawnCharacters / 2;
 
 std::size_t PlaceOf(std::int64_t x, std::int64_t y) {
   return static_cast<std::size_t>(y + kDrawnGlyphSize - 1) * kPlacesAcross + static_cast<std::size_t>(x + kDrawnGlyphSize - 1);
 }
 
-// Marks the place taken; false when it already was.
-bool TakePlace(DisplayState& display, std::size_t place) {
-  std::uint64_t& word = display.drawnTextPlaces[place / 64];
-  const std::uint64_t bit = std::uint64_t{1} << (place % 64);
-  if ((word & bit) != 0) return false;
-  word |= bit;
-  ++display.drawnTextPlaceCount;
-  return true;
+void TakeAway(DrawnTextRecord& record, std::size_t slot) {
+  record.slots[slot].x = DrawnTextRecord::kGap;
+  --record.count;
 }
 
-// The places again from the record, after characters went or when the record was
-// emptied without them (ClearDevice, a copy's record cleared).
-void RebuildPlaces(DisplayState& display) {
-  display.drawnTextPlaces.assign(kPlaceWords, 0);
-  display.drawnTextPlaceCount = 0;
-  for (const DrawnCharacter& drawn : display.drawnText) TakePlace(display, PlaceOf(drawn.x, drawn.y));
-}
-
-void KeepWithinLimit(DisplayState& display) {
-  std::vector<DrawnCharacter>& text = display.drawnText;
-  if (text.size() <= kMostDrawnCharacters) return;
-  std::erase_if(text, [&](const DrawnCharacter& drawn) { return !StillShows(display, drawn); });
-  if (text.size() > kMostDrawnCharacters * 3 / 4) {
-    text.erase(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.size() - kMostDrawnCharacters * 3 / 4));
+// The characters moved down over the gaps, in order, their places following them.
+void Pack(DrawnTextRecord& record) {
+  std::vector<DrawnCharacter>& slots = record.slots;
+  std::size_t kept = 0;
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    const DrawnCharacter& drawn = slots[slot];
+    if (drawn.x == DrawnTextRecord::kGap) continue;
+    if (kept != slot) {
+      slots[kept] = drawn;
+      record.slotAt[PlaceOf(drawn.x, drawn.y)] = static_cast<std::uint16_t>(kept);
+    }
+    ++kept;
   }
-  RebuildPlaces(display);
+  slots.resize(kept);
+}
+
+// Past the limit the newest characters that still show stay, as many as a trim keeps:
+// the same as taking away first all that no longer show and then the oldest, without
+// looking at those the second step would take anyway.
+void KeepWithinLimit(DisplayState& display) {
+  DrawnTextRecord& record = display.drawnText;
+  const bool trim = record.count > kMostDrawnCharacters;
+  if (trim) {
+    std::size_t kept = 0;
+    for (std::size_t after = record.slots.size(); after > 0; --after) {
+      const DrawnCharacter& drawn = record.slots[after - 1];
+      if (drawn.x == DrawnTextRecord::kGap) continue;
+      if (kept < kKeptByTrim && StillShows(display, drawn)) {
+        ++kept;
+      } else {
+        TakeAway(record, after - 1);
+      }
+    }
+  }
+  if (trim || record.slots.size() > kMostSlots) Pack(record);
 }
 
 }  // namespace
 
-// A character's place is looked up in the set of places taken; only one written over an
-// earlier character looks for that one in the record, from the newest back, where it
-// nearly always is (a star's blank label and its number over it), so that a map's few
-// hundred labels cost in proportion to their number.
+// A character's place leads straight to the slot of one written there before, which
+// becomes a gap: a map's thousands of labels, many over others, cost in proportion to
+// their number.
 void RecordDrawnText(DisplayState& display, int x, int y, std::string_view text, std::uint8_t colour) {
-  static std::uint32_t runs = 0;
-  ++runs;
+  DrawnTextRecord& record = display.drawnText;
+  const std::uint32_t run = ++record.runs;
   if (y <= -kDrawnGlyphSize || y >= kGraphicsHeight) return;
-  if (display.drawnTextPlaces.size() != kPlaceWords || display.drawnTextPlaceCount != display.drawnText.size()) {
-    RebuildPlaces(display);
-  }
-  std::vector<DrawnCharacter>& record = display.drawnText;
+  if (record.slotAt.size() != kPlaces) record.slotAt.assign(kPlaces, 0);
+  std::vector<DrawnCharacter>& slots = record.slots;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::int64_t left = x + static_cast<std::int64_t>(kDrawnGlyphSize * i);
     if (left >= kGraphicsWidth) break;
     if (left <= -kDrawnGlyphSize) continue;
     const auto cellX = static_cast<std::int16_t>(left), cellY = static_cast<std::int16_t>(y);
-    if (!TakePlace(display, PlaceOf(left, y))) {
-      auto old = std::find_if(record.rbegin(), record.rend(),
-                              [=](const DrawnCharacter& drawn) { return drawn.x == cellX && drawn.y == cellY; });
-      record.erase(std::next(old).base());
-    }
-    record.push_back({cellX, cellY, static_cast<std::uint8_t>(text[i]), colour, runs});
+    std::uint16_t& slotHere = record.slotAt[PlaceOf(left, y)];
+    if (slotHere < slots.size() && slots[slotHere].x == cellX && slots[slotHere].y == cellY) TakeAway(record, slotHere);
+    slotHere = static_cast<std::uint16_t>(slots.size());
+    slots.push_back({cellX, cellY, static_cast<std::uint8_t>(text[i]), colour, run});
+    ++record.count;
   }
   KeepWithinLimit(display);
 }
 
 void ForgetDrawnText(DisplayState& display, int left, int top, int right, int bottom) {
-  if (std::erase_if(display.drawnText,
-                    [&](const DrawnCharacter& drawn) { return CellMeets(drawn, left, top, right, bottom); }) > 0) {
-    RebuildPlaces(display);
+  DrawnTextRecord& record = display.drawnText;
+  for (std::size_t slot = 0; slot < record.slots.size(); ++slot) {
+    const DrawnCharacter& drawn = record.slots[slot];
+    if (drawn.x != DrawnTextRecord::kGap && CellMeets(drawn, left, top, right, bottom)) TakeAway(record, slot);
   }
+  if (record.count == 0) record.slots.clear();  // a cleared map starts again from the first slot
 }
 
 bool GlyphCovers(std::uint8_t character, int dx, int dy) {
@@ -114,29 +123,30 @@ bool GlyphCovers(std::uint8_t character, int dx, int dy) {
 }
 
 bool StillShows(const DisplayState& display, const DrawnCharacter& drawn) {
-  int pixels = 0, kept = 0;
   if (drawn.x >= 0 && drawn.x <= kGraphicsWidth - kDrawnGlyphSize && drawn.y >= 0 &&
       drawn.y <= kGraphicsHeight - kDrawnGlyphSize) {
     // The whole cell on the screen (nearly every label): a row of its pixels at once, the
-    // bytes of its colour found as zero bytes of the row xor the colour.
-    const std::uint64_t colour = 0x0101010101010101ULL * drawn.colour;
-    for (int dy = 0; dy < kDrawnGlyphSize; ++dy) {
-      const std::uint8_t glyph = kGraphicsFont8x8[drawn.character][static_cast<std::size_t>(dy)];
-      if (glyph == 0) continue;
-      std::uint64_t row = 0;
-      std::memcpy(&row, &display.pixels[static_cast<std::size_t>((drawn.y + dy) * kGraphicsWidth + drawn.x)], sizeof row);
-      row ^= colour;
-      const std::uint64_t same = ~(((row & kLowSevenBits) + kLowSevenBits) | row | kLowSevenBits);
-      pixels += kGlyphRowPixels[glyph];
-      // A one in bit 0 of each byte kept; their sum gathers in the low byte.
-      std::uint64_t sum = (same & kGlyphRowBytes[glyph]) >> 7;
-      sum += sum >> 32;
-      sum += sum >> 16;
-      sum += sum >> 8;
-      kept += static_cast<int>(sum & 0xFF);
+    // bytes of its colour found as zero bytes of the row xor the colour. Each byte of
+    // `keptBytes` and `pixelBytes` counts, over the rows, the pixels of its column.
+    const Glyph8x8& glyph = kGraphicsFont8x8[drawn.character];
+    std::uint64_t glyphRows = 0;
+    std::memcpy(&glyphRows, glyph.data(), sizeof glyphRows);
+    if (glyphRows == 0) return true;  // a blank has no pixels to lose
+    const std::uint64_t colour = kOnes * drawn.colour;
+    const std::uint8_t* row = &display.pixels[static_cast<std::size_t>(drawn.y * kGraphicsWidth + drawn.x)];
+    std::uint64_t keptBytes = 0, pixelBytes = 0;
+    for (int dy = 0; dy < kDrawnGlyphSize; ++dy, row += kGraphicsWidth) {
+      const std::uint64_t covered = kGlyphRowMasks[glyph[static_cast<std::size_t>(dy)]] & kHighBits;
+      std::uint64_t pixelsHere = 0;
+      std::memcpy(&pixelsHere, row, sizeof pixelsHere);
+      pixelsHere ^= colour;
+      const std::uint64_t same = ~(((pixelsHere & kLowSevenBits) + kLowSevenBits) | pixelsHere | kLowSevenBits);
+      keptBytes += (same & covered) >> 7;
+      pixelBytes += covered >> 7;
     }
-    return 2 * kept >= pixels;
+    return 2 * SumOfBytes(keptBytes) >= SumOfBytes(pixelBytes);
   }
+  int pixels = 0, kept = 0;
   for (int dy = 0; dy < kDrawnGlyphSize; ++dy) {
     const int y = drawn.y + dy;
     if (y < 0 || y >= kGraphicsHeight) continue;

@@ -16,13 +16,14 @@ namespace vorna {
 
 // The glyph's cell in the graphics font.
 inline constexpr int kDrawnGlyphSize = 8;
-// The record keeps at the most this many characters (a map draws a few hundred labels);
-// past it, those that no longer show go first, then the oldest.
+// The record keeps at the most this many characters (a map of the whole sky draws
+// thousands of labels); past it, those that no longer show go first, then the oldest,
+// down to half of it, so that the next trim comes only after as many again.
 inline constexpr std::size_t kMostDrawnCharacters = 4096;
 
-// Called by OutTextXY: the characters of `text` with their top left corner at (x, y),
-// 8 pixels apart, in `colour`. Characters wholly off the screen are not kept; one written
-// at the very place of an earlier one replaces it.
+// Called by OutTextXY once it has drawn them: the characters of `text` with their top
+// left corner at (x, y), 8 pixels apart, in `colour`, as one run. Characters wholly off
+// the screen are not kept; one written at the very place of an earlier one replaces it.
 void RecordDrawnText(DisplayState& display, int x, int y, std::string_view text, std::uint8_t colour);
 // Called by Bar: forgets the characters whose cell meets the rectangle, edges included.
 void ForgetDrawnText(DisplayState& display, int left, int top, int right, int bottom);

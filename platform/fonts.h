@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace vorna {
@@ -15,5 +17,19 @@ using Glyph8x8 = std::array<std::uint8_t, 8>;
 extern const std::array<Glyph8x16, 256> kTextFont8x16;
 // The graphics screen's text font (OutTextXY).
 extern const std::array<Glyph8x8, 256> kGraphicsFont8x8;
+
+// For each row byte of a glyph, the eight pixels it spans as the bytes of a word (the
+// leftmost pixel first in memory): 0xFF where the row sets the pixel, 0 elsewhere, so
+// that a row of a framebuffer is drawn or compared eight pixels at once.
+inline constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  static_assert(std::endian::native == std::endian::little);
+  std::array<std::uint64_t, 256> masks{};
+  for (std::size_t row = 0; row < masks.size(); ++row) {
+    for (int dx = 0; dx < 8; ++dx) {
+      if ((row & (0x80U >> dx)) != 0) masks[row] |= std::uint64_t{0xFF} << (8 * dx);
+    }
+  }
+  return masks;
+}();
 
 }  // namespace vorna

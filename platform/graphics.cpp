@@ -481,20 +481,42 @@ void PutImage(int x, int y, const ImageBuffer& buffer, int op) {
 }
 
 // Each byte is an 8 x 8 cell of the font, bit 7 of a row its leftmost pixel; only the set
-// bits are drawn, so the background shows through. Characters are clipped pixel by pixel.
+// bits are drawn, so the background shows through. A blank glyph costs one test, a cell
+// wholly on the screen is drawn a row of eight pixels at once, and only the cells across
+// an edge are clipped pixel by pixel. The text is recorded after its pixels are drawn, so
+// that a trim of the record the call brings about sees them.
 void OutTextXY(int x, int y, std::string_view text) {
-  RecordDrawnText(Display(), x, y, text, Graphics().drawing.colour);
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const std::uint8_t colour = Graphics().drawing.colour;
+  const std::uint64_t colourBytes = 0x0101010101010101ULL * colour;
+  const i64 top = y;
+  const bool rowsOnScreen = top >= 0 && top + 7 <= kMaxY;
+  for (std::size_t i = 0; i < text.size() && top <= kMaxY && top + 7 >= 0; ++i) {
     const i64 left = x + static_cast<i64>(8 * i);
     if (left > kMaxX) break;
     if (left + 7 < 0) continue;
     const auto& glyph = kGraphicsFont8x8[static_cast<std::uint8_t>(text[i])];
+    std::uint64_t rows = 0;
+    std::memcpy(&rows, glyph.data(), sizeof rows);
+    if (rows == 0) continue;
+    if (rowsOnScreen && left >= 0 && left + 7 <= kMaxX) {
+      std::uint8_t* at = frame + top * kGraphicsWidth + left;
+      for (int row = 0; row < 8; ++row, at += kGraphicsWidth) {
+        const std::uint64_t mask = kGlyphRowMasks[glyph[static_cast<std::size_t>(row)]];
+        std::uint64_t pixels = 0;
+        std::memcpy(&pixels, at, sizeof pixels);
+        pixels = (pixels & ~mask) | (colourBytes & mask);
+        std::memcpy(at, &pixels, sizeof pixels);
+      }
+      Graphics().framebufferTouched = true;
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       for (int column = 0; column < 8; ++column) {
-        if (glyph[row] & (0x80 >> column)) Plot(left + column, static_cast<i64>(y) + row, Graphics().drawing.colour);
+        if (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) Plot(left + column, top + row, colour);
       }
     }
   }
+  RecordDrawnText(Display(), x, y, text, colour);
   FinishDrawing();
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "graphics_test_support.h"
+#include "platform/program_state.h"
 
 namespace vorna {
 namespace {
@@ -106,6 +109,153 @@ TEST_F(DrawnTextTest, AGlyphShowsWhileHalfItsPixelsKeepTheirColour) {
   }
   EXPECT_GT(shown, checked / 20);  // both answers met
   EXPECT_LT(shown, checked - checked / 20);
+}
+
+// Text drawn at places across every edge of the screen, over a screen of every colour,
+// sets exactly the pixels the glyphs set that lie on the screen and leaves every other
+// one; the display's revision moves only when a pixel was drawn; the record holds the
+// characters whose cells meet the screen.
+TEST_F(DrawnTextTest, TextSetsItsGlyphsPixelsOnTheScreenAndNoOthers) {
+  std::mt19937 random(640);
+  std::uniform_int_distribution<int> colourOf(0, 15);
+  // The full block first and last puts a glyph's every pixel at each edge: its first one
+  // at 632 to 640 across, its last one at -32 to -24; a blank between.
+  const std::string text = "\xDBg \xDB";
+  const int xs[] = {-33, -32, -31, -25, -24, -23, 0, 1, 300, 631, 632, 633, 639, 640};
+  const int ys[] = {-9, -8, -7, -1, 0, 1, 200, 471, 472, 473, 479, 480};
+  for (std::uint8_t& pixel : Display().pixels) pixel = static_cast<std::uint8_t>(colourOf(random));
+  const auto background = Display().pixels;
+  for (const int x : xs) {
+    for (const int y : ys) {
+      SCOPED_TRACE(::testing::Message() << x << "," << y);
+      Display().pixels = background;
+      Display().drawnText.clear();
+      auto expected = Display().pixels;
+      const int colour = colourOf(random);
+      bool drawn = false;
+      std::string recorded;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const int left = x + 8 * static_cast<int>(i);
+        if (left > -8 && left < kGraphicsWidth && y > -8 && y < kGraphicsHeight) recorded += text[i];
+        for (int dy = 0; dy < 8; ++dy) {
+          for (int dx = 0; dx < 8; ++dx) {
+            const int px = left + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= kGraphicsWidth || py >= kGraphicsHeight) continue;
+            if (!GlyphCovers(static_cast<std::uint8_t>(text[i]), dx, dy)) continue;
+            expected[static_cast<std::size_t>(py * kGraphicsWidth + px)] = static_cast<std::uint8_t>(colour);
+            drawn = true;
+          }
+        }
+      }
+      const std::uint64_t revision = Display().revision;
+      SetColor(colour);
+      OutTextXY(x, y, text);
+      ASSERT_TRUE(Display().pixels == expected);
+      EXPECT_EQ(Display().revision, revision + (drawn ? 1 : 0));
+      std::string inRecord;
+      for (const DrawnCharacter& character : Display().drawnText) inRecord += static_cast<char>(character.character);
+      EXPECT_EQ(inRecord, recorded);
+    }
+  }
+  const std::uint64_t revision = Display().revision;
+  OutTextXY(100, 100, "    ");
+  EXPECT_EQ(Display().revision, revision);  // blanks draw nothing
+}
+
+// The record against its plain definition, over many texts written over each other, bars
+// and clearings: the characters in the order written, one written at the very place of
+// an earlier one in its stead, those under a bar gone; past the limit the newest that
+// still show, as many as a trim keeps; the characters of one call share a run that no
+// other call has.
+TEST_F(DrawnTextTest, TheRecordIsTheCharactersWrittenLastAtEachPlace) {
+  struct Written {
+    DrawnCharacter character;
+    int call;
+  };
+  std::vector<Written> model;
+  std::mt19937 random(4096);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  int trims = 0;
+  for (int call = 1; call <= 12000; ++call) {
+    if (below(1000) == 0) {
+      const int left = below(640), top = below(480);
+      const int right = left + below(100), bottom = top + below(60);
+      SetFillStyle(kSolidFill, 0);
+      Bar(left, top, right, bottom);
+      std::erase_if(model, [&](const Written& w) {
+        return w.character.x <= right && w.character.x + 7 >= left && w.character.y <= bottom && w.character.y + 7 >= top;
+      });
+    } else if (below(5000) == 0) {
+      ClearDevice();
+      model.clear();
+    }
+    // Places on a coarse grid, so that many fall on earlier ones, a few across the edges.
+    const int x = 8 * below(84) - 12 + (below(4) == 0 ? 1 : 0), y = 6 * below(83) - 6;
+    std::string text(static_cast<std::size_t>(1 + below(5)), ' ');
+    for (char& c : text) c = below(3) == 0 ? ' ' : static_cast<char>('a' + below(26));
+    const int colour = 9 + below(7);
+    SetColor(colour);
+    OutTextXY(x, y, text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int left = x + 8 * static_cast<int>(i);
+      if (left <= -8 || left >= kGraphicsWidth || y <= -8 || y >= kGraphicsHeight) continue;
+      std::erase_if(model, [&](const Written& w) { return w.character.x == left && w.character.y == y; });
+      model.push_back({{static_cast<std::int16_t>(left), static_cast<std::int16_t>(y),
+                        static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(colour), 0},
+                       call});
+    }
+    if (model.size() > kMostDrawnCharacters) {
+      ++trims;
+      std::erase_if(model, [](const Written& w) { return !StillShows(Display(), w.character); });
+      if (model.size() > kMostDrawnCharacters / 2) {
+        model.erase(model.begin(), model.end() - static_cast<std::ptrdiff_t>(kMostDrawnCharacters / 2));
+      }
+    }
+    if (call % 250 != 0 && call != 12000) continue;
+    ASSERT_EQ(Display().drawnText.size(), model.size()) << call;
+    auto written = model.begin();
+    const DrawnCharacter* previous = nullptr;
+    for (const DrawnCharacter& drawn : Display().drawnText) {
+      ASSERT_TRUE(drawn.x == written->character.x && drawn.y == written->character.y &&
+                  drawn.character == written->character.character && drawn.colour == written->character.colour)
+          << call << ": " << drawn.x << "," << drawn.y;
+      if (previous != nullptr) {
+        EXPECT_EQ(drawn.run == previous->run, written->call == (written - 1)->call) << call;
+      }
+      previous = &drawn;
+      ++written;
+    }
+    if (!model.empty()) {
+      EXPECT_EQ(Display().drawnText.back().x, model.back().character.x);
+    }
+  }
+  EXPECT_GT(trims, 3);
+}
+
+// A trim that a text brings about keeps that text: its pixels are drawn before the record
+// looks at which characters still show.
+TEST_F(DrawnTextTest, ATrimKeepsTheTextThatBroughtIt) {
+  SetColor(15);
+  for (int i = 0; i < static_cast<int>(kMostDrawnCharacters); ++i) OutTextXY(8 * (i % 80), 8 * (i / 80), "x");
+  ASSERT_EQ(Display().drawnText.size(), kMostDrawnCharacters);
+  SetColor(12);
+  OutTextXY(300, 440, "new");  // over black, past the limit
+  EXPECT_LT(Display().drawnText.size(), kMostDrawnCharacters);
+  std::string newest;
+  for (const DrawnCharacter& drawn : Display().drawnText) {
+    if (drawn.colour == 12) newest += static_cast<char>(drawn.character);
+  }
+  EXPECT_EQ(newest, "new");
+}
+
+// The calls' count that tells the runs apart belongs to the display: it starts again with
+// the program's state.
+TEST_F(DrawnTextTest, RunsStartAgainWithTheProgramsState) {
+  OutTextXY(0, 0, "ab");
+  programState.Reset();
+  InitGraph(kDriverVga, kModeVgaHi, "");
+  OutTextXY(0, 0, "cd");
+  EXPECT_EQ(Display().drawnText.back().run, 1U);
 }
 
 }  // namespace
