@@ -4,6 +4,7 @@
 // end too, so it never lands on the screen.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,13 +25,13 @@ template <typename T>
 
 template <typename T>
 [[gnu::always_inline]] inline T RoundSaturated(double value) {
-  constexpr double kHalfRange = -static_cast<double>(std::numeric_limits<T>::min()) / 2;
-  // Nearly every position: truncated, and the fraction (exact in a double) rounded away
-  // from zero by hand, which is what std::round gives, without its call.
-  if (value > -kHalfRange && value < kHalfRange) [[likely]] {
-    const auto whole = static_cast<std::int64_t>(value);
-    const double fraction = value - static_cast<double>(whole);
-    return static_cast<T>(whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0));
+  // Below 2^52 a half added (with the value's sign) and truncated rounds half away from
+  // zero exactly, but for the one double just below a half, whose sum rounds up to 1.
+  constexpr double kExactRange = std::min(4503599627370496.0,  // 2^52
+                                          -static_cast<double>(std::numeric_limits<T>::min()) / 2);
+  constexpr double kBelowHalf = 0.49999999999999994;
+  if (std::abs(value) < kExactRange && std::abs(value) != kBelowHalf) [[likely]] {
+    return static_cast<T>(static_cast<std::int64_t>(value + std::copysign(0.5, value)));
   }
   return RoundSaturatedFar<T>(value);
 }

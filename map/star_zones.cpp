@@ -43,10 +43,31 @@ constexpr std::array<DiscClass, 9> kDiscClasses = {{
     {13, {2, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 2}, 8, 9},
 }};
 
-const DiscClass& DiscClassFor(int d) {
-  int index = d < 100 ? 0 : d / 100;
-  return kDiscClasses[static_cast<std::size_t>(index > 8 ? 8 : index)];
+std::size_t DiscClassIndex(int d) {
+  const int index = d < 100 ? 0 : d / 100;
+  return static_cast<std::size_t>(index > 8 ? 8 : index);
 }
+
+// Each class's pixels as offsets from the star, row by row from the top: a disc of any
+// class is then one loop, whose end a processor mispredicts once rather than at every row.
+struct DiscPixels {
+  int count = 0;
+  std::array<std::array<std::int8_t, 2>, 13 * 13> offsets{};
+};
+constexpr std::array<DiscPixels, kDiscClasses.size()> kDiscPixels = [] {
+  std::array<DiscPixels, kDiscClasses.size()> all{};
+  for (std::size_t c = 0; c < kDiscClasses.size(); ++c) {
+    const DiscClass& disc = kDiscClasses[c];
+    for (int row = 0; row < disc.rows; ++row) {
+      const int w = disc.halfWidths[static_cast<std::size_t>(row)];
+      for (int dx = -w; dx <= w; ++dx) {
+        all[c].offsets[static_cast<std::size_t>(all[c].count++)] = {static_cast<std::int8_t>(dx),
+                                                                   static_cast<std::int8_t>(row - disc.rows / 2)};
+      }
+    }
+  }
+  return all;
+}();
 
 // The label's distance to the right of the star; its classes end at 100, 300, 500, ...
 int LabelOffset(int d) {
@@ -59,7 +80,6 @@ int LabelOffset(int d) {
   return 8;
 }
 
-bool LabelDue(int d) { return Map().mapView.showStarLabels && d > static_cast<int>(Map().mapView.labelThreshold); }
 
 // Farther than a disc (6 pixels), a dash (9) or a label (from 2 to 40 pixels right of
 // the star, 3 rows up and 4 down) reaches.
@@ -123,22 +143,22 @@ namespace {
   if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
 }
 
-// The disc, its double's dashes and its label; inlined into the zones' scan.
-[[gnu::always_inline]] inline void DrawStarAt(const MapView& view, std::int16_t x, std::int16_t y,
-                                              const StarZoneRecord& star) {
+// The disc and its double's dashes, for d = limit - magnitude; inlined into the zones' scan.
+[[gnu::always_inline]] inline void DrawDisc(const MapView& view, std::int16_t x, std::int16_t y, int d, bool isDouble) {
   if (0 <= x && x <= view.screenMaxX && 0 <= y && y <= view.screenMaxY) SetColor(kCyan);
-  const int d = view.limitMag - star.magnitude;
-  const DiscClass& disc = DiscClassFor(d);
-  const int top = y - disc.rows / 2;
-  for (int row = 0; row < disc.rows; ++row) {
-    const int w = disc.halfWidths[static_cast<std::size_t>(row)];
-    for (int column = x - w; column <= x + w; ++column) PutPixel(column, top + row, kCyan);
+  const std::size_t index = DiscClassIndex(d);
+  const DiscPixels& pixels = kDiscPixels[index];
+  for (int i = 0; i < pixels.count; ++i) {
+    const auto [dx, dy] = pixels.offsets[static_cast<std::size_t>(i)];
+    PutPixel(x + dx, y + dy, kCyan);
   }
-  if (star.doubleFlag != 0) {
+  if (isDouble) {
+    const DiscClass& disc = kDiscClasses[index];
     for (int offset : {-disc.dashFar, -disc.dashNear, disc.dashNear, disc.dashFar}) PutPixel(x + offset, y, kCyan);
   }
-  if (view.showStarLabels && d > static_cast<int>(view.labelThreshold)) DrawStarLabel(x, y, star, d);
 }
+
+bool LabelDue(const MapView& view, int d) { return view.showStarLabels && d > static_cast<int>(view.labelThreshold); }
 
 }  // namespace
 
@@ -150,28 +170,41 @@ void DrawStarZones() {
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
     RecordScan<StarZoneRecord> file(ZoneFileName(zone));
-    const std::uint8_t* skipped = nullptr;
+    const std::uint8_t* last = nullptr;
     while (const std::uint8_t* bytes = file.NextBytes()) {
-      skipped = bytes;
+      last = bytes;
       const std::int16_t magnitude = StoredField<&StarZoneRecord::magnitude>(bytes);
       if (magnitude >= map.mapView.limitMag) continue;
       const std::int32_t ra = StoredField<&StarZoneRecord::ra>(bytes);
       const std::int32_t dec = StoredField<&StarZoneRecord::dec>(bytes);
       std::int64_t x = 0, y = 0;
+      const int d = map.mapView.limitMag - magnitude;
+      // None of its pixels can show (and a position beyond 16 bits, narrowed, would fold
+      // onto the screen): only the drawing colour its label would leave.
       if (projection.Misses(dec) || (projection.ToScreen(ra, dec, x, y), FarOffScreen(x, y))) {
-        if (LabelDue(map.mapView.limitMag - magnitude)) SetColor(kGreen);
+        if (LabelDue(map.mapView, d)) SetColor(kGreen);
         continue;
       }
-      skipped = nullptr;
-      DecodeInto(bytes, map.zoneRecordBuffer);
-      DrawStarAt(map.mapView, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), map.zoneRecordBuffer);
+      const auto sx = static_cast<std::int16_t>(x), sy = static_cast<std::int16_t>(y);
+      DrawDisc(map.mapView, sx, sy, d, StoredField<&StarZoneRecord::doubleFlag>(bytes) != 0);
+      // Only a label needs the rest of the record.
+      if (LabelDue(map.mapView, d)) {
+        DecodeInto(bytes, map.zoneRecordBuffer);
+        DrawStarLabel(sx, sy, map.zoneRecordBuffer, d);
+      }
     }
-    if (skipped != nullptr) DecodeInto(skipped, map.zoneRecordBuffer);
+    // The buffer ends on the zone's last record, as a scan leaves it.
+    if (last != nullptr) DecodeInto(last, map.zoneRecordBuffer);
     file.Close();
   }
 }
 
-void DrawStar(std::int16_t x, std::int16_t y, const StarZoneRecord& star) { DrawStarAt(Map().mapView, x, y, star); }
+void DrawStar(std::int16_t x, std::int16_t y, const StarZoneRecord& star) {
+  const MapView& view = Map().mapView;
+  const int d = view.limitMag - star.magnitude;
+  DrawDisc(view, x, y, d, star.doubleFlag != 0);
+  if (LabelDue(view, d)) DrawStarLabel(x, y, star, d);
+}
 
 void BuildMarkerSprite() {
   ClearDevice();
