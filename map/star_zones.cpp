@@ -2,7 +2,6 @@
 // than the limit; and the map's two small exclusive-or images, the target marker and
 // the mouse pointer.
 #include <array>
-#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -80,11 +79,13 @@ int LabelOffset(int d) {
   return 8;
 }
 
-
 // Farther than a disc (6 pixels), a dash (9) or a label (from 2 to 40 pixels right of
-// the star, 3 rows up and 4 down) reaches.
+// the star, 3 rows up and 4 down) reaches: this many pixels left of the screen, or past
+// any other edge.
+constexpr int kFarLeft = 48, kFarElsewhere = 16;
 bool FarOffScreen(std::int64_t x, std::int64_t y) {
-  return x < -48 || x > Map().mapView.screenMaxX + 16 || y < -16 || y > Map().mapView.screenMaxY + 16;
+  return x < -kFarLeft || x > Map().mapView.screenMaxX + kFarElsewhere || y < -kFarElsewhere ||
+         y > Map().mapView.screenMaxY + kFarElsewhere;
 }
 
 // The arrow of the marker: filled columns [first, last] of each row.
@@ -136,13 +137,6 @@ bool ZoneInView(int zone) {
 
 namespace {
 
-// Out of line: only the brightest stars of a view have labels.
-[[gnu::noinline]] void DrawStarLabel(std::int16_t x, std::int16_t y, const StarZoneRecord& star, int d) {
-  SetColor(kGreen);
-  OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
-  if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
-}
-
 // The disc and its double's dashes, for d = limit - magnitude; inlined into the zones' scan.
 [[gnu::always_inline]] inline void DrawDisc(const MapView& view, std::int16_t x, std::int16_t y, int d, bool isDouble) {
   if (0 <= x && x <= view.screenMaxX && 0 <= y && y <= view.screenMaxY) SetColor(kCyan);
@@ -166,7 +160,8 @@ void DrawStarZones() {
   MapState& map = Map();
   SkyProjection projection(map.mapView);
   // FarOffScreen's bounds: the projection passes over whole rings of the polar map beyond them.
-  projection.KeepTo(-48.0, -16.0, map.mapView.screenMaxX + 16.0, map.mapView.screenMaxY + 16.0);
+  projection.KeepTo(-kFarLeft, -kFarElsewhere, map.mapView.screenMaxX + kFarElsewhere,
+                    map.mapView.screenMaxY + kFarElsewhere);
   for (int zone = 1; zone <= kZoneCount; ++zone) {
     if (!ZoneInView(zone)) continue;
     RecordScan<StarZoneRecord> file(ZoneFileName(zone));
@@ -186,11 +181,12 @@ void DrawStarZones() {
         continue;
       }
       const auto sx = static_cast<std::int16_t>(x), sy = static_cast<std::int16_t>(y);
-      DrawDisc(map.mapView, sx, sy, d, StoredField<&StarZoneRecord::doubleFlag>(bytes) != 0);
-      // Only a label needs the rest of the record.
+      // Only a label needs the whole record; the many others are only their discs.
       if (LabelDue(map.mapView, d)) {
         DecodeInto(bytes, map.zoneRecordBuffer);
-        DrawStarLabel(sx, sy, map.zoneRecordBuffer, d);
+        DrawStar(sx, sy, map.zoneRecordBuffer);
+      } else {
+        DrawDisc(map.mapView, sx, sy, d, StoredField<&StarZoneRecord::doubleFlag>(bytes) != 0);
       }
     }
     // The buffer ends on the zone's last record, as a scan leaves it.
@@ -203,7 +199,10 @@ void DrawStar(std::int16_t x, std::int16_t y, const StarZoneRecord& star) {
   const MapView& view = Map().mapView;
   const int d = view.limitMag - star.magnitude;
   DrawDisc(view, x, y, d, star.doubleFlag != 0);
-  if (LabelDue(view, d)) DrawStarLabel(x, y, star, d);
+  if (!LabelDue(view, d)) return;
+  SetColor(kGreen);
+  OutTextXY(x + LabelOffset(d), y - 3, std::string_view(star.bayer.data(), star.bayer.size()));
+  if (star.flamsteed > 0 && !star.HasBayerLetter()) OutTextXY(x + 3, y - 3, FormatInt(star.flamsteed));
 }
 
 void BuildMarkerSprite() {
