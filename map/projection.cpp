@@ -23,14 +23,16 @@ std::int32_t SaturatedInt32(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-double CentreX() { return Map().mapView.screenMaxX / 2.0; }
-double CentreY() { return Map().mapView.screenMaxY / 2.0; }
+double CentreX(const MapView& view) { return view.screenMaxX / 2.0; }
+double CentreY(const MapView& view) { return view.screenMaxY / 2.0; }
 
 // Row of the north pole in the north branch.
-double NorthPoleRow() { return CentreY() - sky::UnitsToDegrees(kPole - Map().mapView.centreDec) * Map().mapView.scale; }
+double NorthPoleRow(const MapView& view) {
+  return CentreY(view) - sky::UnitsToDegrees(kPole - view.centreDec) * view.scale;
+}
 // poleY' of the south branch; the south pole itself lies at H - poleY'.
-double SouthPoleRowFromBottom() {
-  return CentreY() - sky::UnitsToDegrees(Map().mapView.centreDec + kPole) * Map().mapView.scale;
+double SouthPoleRowFromBottom(const MapView& view) {
+  return CentreY(view) - sky::UnitsToDegrees(view.centreDec + kPole) * view.scale;
 }
 
 // Turns (x - cx) over a denominator into the angle from the central meridian. On the
@@ -48,8 +50,8 @@ bool InEquatorialBand(std::int32_t dec) { return dec > -sky::Degrees(40) && dec 
 
 SkyProjection::SkyProjection(const MapView& view)
     : rectangular_(InEquatorialBand(view.centreDec)),
-      cx_(view.screenMaxX / 2.0),
-      cy_(view.screenMaxY / 2.0),
+      cx_(CentreX(view)),
+      cy_(CentreY(view)),
       scale_(view.scale),
       centreRa_(view.centreRa),
       centreDec_(view.centreDec),
@@ -74,8 +76,8 @@ SkyProjection::SkyProjection(const MapView& view)
       farEndRa_ = centreRa_ - halfWidth;
     }
   } else {
-    northPoleRow_ = cy_ - sky::UnitsToDegrees(kPole - view.centreDec) * scale_;
-    southPoleRowFromBottom_ = cy_ - sky::UnitsToDegrees(view.centreDec + kPole) * scale_;
+    northPoleRow_ = NorthPoleRow(view);
+    southPoleRowFromBottom_ = SouthPoleRowFromBottom(view);
   }
 }
 
@@ -136,9 +138,9 @@ void ScreenToSky(std::int16_t x, std::int16_t y, std::int32_t& ra, std::int32_t&
   } else {
     // The polar branch follows the centre's hemisphere. RA is left as it comes, up to a
     // half circle outside 0..36,000,000.
-    const double dx = x - CentreX();
+    const double dx = x - CentreX(view);
     const bool north = centreDec > 0;
-    const double dy = north ? y - NorthPoleRow() : view.screenMaxY - y - SouthPoleRowFromBottom();
+    const double dy = north ? y - NorthPoleRow(view) : view.screenMaxY - y - SouthPoleRowFromBottom(view);
     const double angle = MeridianAngle(dx, dy);
     // Beyond the pole (dy < 0) the arctangent gives the meridian on the near side of the
     // pole: the point's own lies half a circle round, towards its side of the screen.
