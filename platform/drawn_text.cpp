@@ -129,9 +129,7 @@ bool StillShows(const DisplayState& display, const DrawnCharacter& drawn) {
     // bytes of its colour found as zero bytes of the row xor the colour. Each byte of
     // `keptBytes` and `pixelBytes` counts, over the rows, the pixels of its column.
     const Glyph8x8& glyph = kGraphicsFont8x8[drawn.character];
-    std::uint64_t glyphRows = 0;
-    std::memcpy(&glyphRows, glyph.data(), sizeof glyphRows);
-    if (glyphRows == 0) return true;  // a blank has no pixels to lose
+    if (IsBlankGlyph(glyph)) return true;  // a blank has no pixels to lose
     const std::uint64_t colour = kOnes * drawn.colour;
     const std::uint8_t* row = &display.pixels[static_cast<std::size_t>(drawn.y * kGraphicsWidth + drawn.x)];
     std::uint64_t keptBytes = 0, pixelBytes = 0;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace vorna {
 
@@ -17,6 +18,13 @@ using Glyph8x8 = std::array<std::uint8_t, 8>;
 extern const std::array<Glyph8x16, 256> kTextFont8x16;
 // The graphics screen's text font (OutTextXY).
 extern const std::array<Glyph8x8, 256> kGraphicsFont8x8;
+
+// Whether the glyph sets no pixel at all (a space): its eight rows tested at once.
+inline bool IsBlankGlyph(const Glyph8x8& glyph) {
+  std::uint64_t rows = 0;
+  std::memcpy(&rows, glyph.data(), sizeof rows);
+  return rows == 0;
+}
 
 // For each row byte of a glyph, the eight pixels it spans as the bytes of a word (the
 // leftmost pixel first in memory): 0xFF where the row sets the pixel, 0 elsewhere, so

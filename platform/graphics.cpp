@@ -60,10 +60,6 @@ constexpr std::size_t kImageHeaderSize = 4;
 
 GraphicsState& Graphics() { return programState.graphics; }
 
-std::uint8_t ColourNumber(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
-
-bool OnScreen(i64 x, i64 y) { return x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY; }
-
 // The framebuffer, fetched once.
 std::uint8_t* const frame = Display().pixels.data();
 
@@ -495,9 +491,7 @@ void OutTextXY(int x, int y, std::string_view text) {
     if (left > kMaxX) break;
     if (left + 7 < 0) continue;
     const auto& glyph = kGraphicsFont8x8[static_cast<std::uint8_t>(text[i])];
-    std::uint64_t rows = 0;
-    std::memcpy(&rows, glyph.data(), sizeof rows);
-    if (rows == 0) continue;
+    if (IsBlankGlyph(glyph)) continue;
     if (rowsOnScreen && left >= 0 && left + 7 <= kMaxX) {
       std::uint8_t* at = frame + top * kGraphicsWidth + left;
       for (int row = 0; row < 8; ++row, at += kGraphicsWidth) {

@@ -21,7 +21,12 @@ int GetMaxX();  // 639
 int GetMaxY();  // 479
 void ClearDevice();
 // Colour numbers are taken modulo 16 (their low four bits), here and everywhere below.
-inline void SetColor(int colour) { programState.graphics.drawing.colour = static_cast<std::uint8_t>(colour & 0x0F); }
+constexpr std::uint8_t ColourNumber(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
+// Whether (x, y) is a pixel of the screen, the only ones an operation writes.
+constexpr bool OnScreen(std::int64_t x, std::int64_t y) {
+  return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight;
+}
+inline void SetColor(int colour) { programState.graphics.drawing.colour = ColourNumber(colour); }
 int GetColor();
 // Pattern 0 (empty) fills with black whatever the colour; 1, and any other, is solid.
 void SetFillStyle(int pattern, int colour);
@@ -33,9 +38,9 @@ void Bar(int x1, int y1, int x2, int y2);
 void FloodFill(int x, int y, int borderColour);
 // Inline, for the sky map puts tens of thousands of single pixels in one redraw.
 inline void PutPixel(int x, int y, int colour) {
-  if (x < 0 || x >= kGraphicsWidth || y < 0 || y >= kGraphicsHeight) return;
+  if (!OnScreen(x, y)) return;
   DisplayState& display = programState.display;
-  display.Pixel(x, y) = static_cast<std::uint8_t>(colour & 0x0F);
+  display.Pixel(x, y) = ColourNumber(colour);
   ++display.revision;
 }
 int GetPixel(int x, int y);  // 0 off the screen
