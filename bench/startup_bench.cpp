@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,14 +23,13 @@ namespace fs = std::filesystem;
 // A home of its own (no user's configuration), the working directory filled once by a
 // first start of vorna, and the script; removed at the end.
 struct Scratch {
-  fs::path root;
+  vorna::testing::ScratchDirectory directory{"vorna-startup"};
+  fs::path root = directory.Path();
   fs::path work;
   fs::path script;
   fs::path snapshots;
 
   Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "vorna-startup-XXXXXX").string();
-    root = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
     work = root / "work";
     script = root / "quit.script";
     snapshots = root / "snapshots";
@@ -38,12 +39,6 @@ struct Scratch {
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   }
-  ~Scratch() {
-    std::error_code ignored;
-    if (!root.empty()) fs::remove_all(root, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
 };
 
 // Runs the program in `directory` with its output dropped; its exit status, -1 when it
